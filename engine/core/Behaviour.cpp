@@ -1,0 +1,62 @@
+#include "engine/core/Behaviour.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+namespace Engine {
+
+void Behaviour::SetEnabled(bool enabled) {
+  if (_enabled == enabled) {
+    return;
+  }
+  _enabled = enabled;
+  if (Runtime* r = runtime()) {
+    r->BehaviourEnabledChanged(*this);
+  }
+}
+
+bool Behaviour::isActiveAndEnabled() const {
+  return _enabled && sceneObject().activeInHierarchy() && !_destroyed;
+}
+
+RoutineHandle Behaviour::StartRoutine(Routine routine) {
+  Runtime* r = runtime();
+  if (r == nullptr || !sceneObject().activeInHierarchy() || _destroyed) {
+    Log::Error("Routine couldn't be started because the object '{}' is inactive", name());
+    return {};
+  }
+  return r->routines().Start(*this, std::move(routine));
+}
+
+void Behaviour::StopRoutine(RoutineHandle handle) {
+  if (Runtime* r = runtime()) {
+    r->routines().Stop(handle);
+  }
+}
+
+void Behaviour::StopAllRoutines() {
+  if (Runtime* r = runtime()) {
+    r->routines().StopAllOf(*this);
+  }
+}
+
+bool Behaviour::IsRoutineRunning(RoutineHandle handle) const {
+  Runtime* r = runtime();
+  return r != nullptr && r->routines().IsRunning(handle);
+}
+
+Clock& Behaviour::clock() const {
+  Runtime* r = runtime();
+  if (r == nullptr) {
+    throw Error("Object '" + name() + "' is not in a running scene");
+  }
+  return r->clock();
+}
+
+void Behaviour::CopyFieldsFrom(const Component& original) {
+  if (const auto* b = dynamic_cast<const Behaviour*>(&original)) {
+    _enabled = b->_enabled;
+  }
+}
+
+}  // namespace Engine

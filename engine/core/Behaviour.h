@@ -1,0 +1,72 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+namespace Engine {
+
+class Clock;
+
+// A component with lifecycle phases. The runtime calls, per component:
+//   OnCreate once (when its object is created active, its scene is loaded, or its object first becomes active),
+//   OnEnable each time it becomes active and enabled (the first time right after OnCreate),
+//   OnStart once, before its first per-frame call and after every OnCreate of its scene,
+//   per frame: OnFixedStep for each fixed step (each followed by the physics step and its callbacks), OnFrame, then
+//   the resumption of timed routines, then OnAfterFrame,
+//   OnDisable when it stops being active and enabled, OnDestroy when it or its object is destroyed or unloaded.
+// An error thrown from a phase ends that call; the runtime logs it and goes on.
+class Behaviour : public Component {
+ public:
+  Behaviour() = default;
+
+  bool enabled() const { return _enabled; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+  bool isStarted() const { return _started; }
+
+  // Runs the routine to its first wait. On an inactive object the routine is not started: that is logged as an
+  // error and none is returned.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopAllRoutines();
+  bool IsRoutineRunning(RoutineHandle handle) const;
+
+  // The frame clock of the runtime this behaviour lives in.
+  Clock& clock() const;
+
+  void CopyFieldsFrom(const Component& original) override;
+
+ protected:
+  virtual void OnCreate() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void OnStart() {}
+  // The per-frame phases are skipped for behaviours that do not override them: the base version marks itself unused
+  // the first time it runs and the runtime drops the behaviour from that phase's list.
+  virtual void OnFixedStep() { _unusedPhases |= FixedStepBit; }
+  virtual void OnFrame() { _unusedPhases |= FrameBit; }
+  virtual void OnAfterFrame() { _unusedPhases |= AfterFrameBit; }
+  virtual void OnDestroy() {}
+
+ private:
+  friend class Runtime;
+  friend class RoutineScheduler;
+
+  static constexpr std::uint8_t FixedStepBit = 1;
+  static constexpr std::uint8_t FrameBit = 2;
+  static constexpr std::uint8_t AfterFrameBit = 4;
+
+  bool _enabled = true;
+  bool _created = false;
+  bool _started = false;
+  bool _enabledCalled = false;  // OnEnable ran and no OnDisable since
+  bool _pendingStart = false;
+  bool _destroyed = false;
+  std::uint8_t _unusedPhases = 0;
+  std::uint8_t _listedPhases = 0;  // which phase lists currently hold it
+  std::uint32_t _phasePos[3] = {0, 0, 0};
+  std::uint32_t _firstRoutine = UINT32_MAX;
+};
+
+}  // namespace Engine

@@ -1,0 +1,34 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/SceneObject.h"
+
+namespace Engine {
+
+SceneNode& Component::node() const {
+  return _owner->node();
+}
+Runtime* Component::runtime() const {
+  return _owner->runtime();
+}
+const std::string& Component::name() const {
+  return _owner->name();
+}
+std::string_view Component::typeName() const {
+  return _typeName;
+}
+std::string Component::TraceName() const {
+  return _owner != nullptr ? _owner->name() : std::string("none");
+}
+
+std::unique_ptr<Component> Component::MakeEmpty() const {
+  if (_factory == nullptr) {
+    throw Error(std::string("Component ") + std::string(_typeName) + " cannot be copied: it has no factory");
+  }
+  return _factory();
+}
+
+void Component::CopyFieldsFrom(const Component&) {}
+void Component::RemapReferences(const ObjectRemap&) {}
+
+}  // namespace Engine

@@ -1,0 +1,78 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace Engine {
+
+class SceneObject;
+class SceneNode;
+class Runtime;
+class Component;
+
+// Old object id -> its copy, filled while an object template is copied, so that references inside the copied
+// hierarchy can be pointed at the copies.
+class ObjectRemap {
+ public:
+  void Add(const Object& original, Object& copy) { _map[original.id().index] = {original.id(), &copy}; }
+  // The copy of `original`, or `original` itself when it lies outside the copied hierarchy.
+  Object* Find(ObjectId original) const {
+    auto it = _map.find(original.index);
+    return it != _map.end() && it->second.original == original ? it->second.copy : nullptr;
+  }
+
+ private:
+  struct Entry {
+    ObjectId original;
+    Object* copy;
+  };
+  std::unordered_map<std::uint32_t, Entry> _map;
+};
+
+// Something attached to a SceneObject. Components are created by SceneObject::AddComponent and die with their object
+// (or by Runtime::Destroy on the component alone).
+class Component : public Object {
+ public:
+  Component() = default;
+  ~Component() override = default;
+
+  SceneObject& sceneObject() const { return *_owner; }
+  SceneNode& node() const;
+  Runtime* runtime() const;
+  const std::string& name() const;
+  // The registered type name (set by the component registry); the C++ class name until then.
+  std::string_view typeName() const;
+  std::string TraceName() const;
+
+  // Copying an object template makes each component anew and then copies its authored fields over; components that
+  // declare fields get both from the field reflection, hand-written components override them.
+  virtual std::unique_ptr<Component> MakeEmpty() const;
+  virtual void CopyFieldsFrom(const Component& original);
+  // Points references to objects of the copied hierarchy at their copies.
+  virtual void RemapReferences(const ObjectRemap& remap);
+
+  // Called on every component of an object whose layer changed (the physics layer follows it at once).
+  virtual void OnLayerChanged() {}
+  // Called on every component of an object whose node moved in the hierarchy.
+  virtual void OnParentChanged() {}
+
+  // How to make an empty component of the same type; AddComponent records it, the component registry may replace it.
+  using Factory = std::unique_ptr<Component> (*)();
+  void SetFactory(Factory factory, std::string_view typeName) {
+    _factory = factory;
+    _typeName = typeName;
+  }
+
+ private:
+  friend class SceneObject;
+  friend class Runtime;
+  SceneObject* _owner = nullptr;
+  Factory _factory = nullptr;
+  std::string_view _typeName;
+};
+
+}  // namespace Engine

@@ -1,0 +1,93 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Mat4.h"
+#include "engine/math/Quat.h"
+#include "engine/math/Vec3.h"
+
+namespace Engine {
+
+// The transform of a SceneObject: local position, rotation and scale under an optional parent, children in order.
+// Every object has exactly one, its first component. World values are derived on demand and cached until the node or
+// one of its ancestors changes.
+class SceneNode final : public Component {
+ public:
+  SceneNode() = default;
+
+  Vec3 localPosition() const { return _localPosition; }
+  Quat localRotation() const { return _localRotation; }
+  Vec3 localScale() const { return _localScale; }
+  Vec3 localEulerAngles() const { return _localRotation.ToEuler(); }
+  void SetLocalPosition(Vec3 p);
+  void SetLocalRotation(Quat r);
+  void SetLocalScale(Vec3 s);
+  void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Quat::Euler(degrees)); }
+  // Position, rotation and scale at once, with one invalidation.
+  void SetLocal(Vec3 position, Quat rotation, Vec3 scale);
+
+  Vec3 position() const;
+  Quat rotation() const;
+  Vec3 eulerAngles() const { return rotation().ToEuler(); }
+  // The world scale, ignoring any shear a rotated parent with uneven scale would add.
+  Vec3 lossyScale() const;
+  void SetPosition(Vec3 p);
+  void SetRotation(Quat r);
+  void SetEulerAngles(Vec3 degrees) { SetRotation(Quat::Euler(degrees)); }
+  void SetPositionAndRotation(Vec3 p, Quat r);
+
+  Vec3 forward() const { return rotation() * Vec3::Forward(); }
+  Vec3 up() const { return rotation() * Vec3::Up(); }
+  Vec3 right() const { return rotation() * Vec3::Right(); }
+
+  // Turns the node so that its +z points at `target`, its +y as close to `worldUp` as possible.
+  void LookAt(Vec3 target, Vec3 worldUp = Vec3::Up());
+  void Translate(Vec3 worldDelta) { SetPosition(position() + worldDelta); }
+  // Adds a rotation given in Euler degrees, about the node's own axes.
+  void Rotate(Vec3 eulerDegrees) { SetLocalRotation(_localRotation * Quat::Euler(eulerDegrees)); }
+
+  const Mat4& localToWorld() const;
+  Mat4 worldToLocal() const { return localToWorld().Inverse(); }
+  Vec3 TransformPoint(Vec3 local) const { return localToWorld().TransformPoint(local); }
+  Vec3 TransformDirection(Vec3 local) const { return rotation() * local; }
+  Vec3 InverseTransformPoint(Vec3 world) const { return worldToLocal().TransformPoint(world); }
+  Vec3 InverseTransformDirection(Vec3 world) const { return rotation().Inverse() * world; }
+
+  SceneNode* parent() const { return _parent; }
+  const std::vector<SceneNode*>& children() const { return _children; }
+  int childCount() const { return static_cast<int>(_children.size()); }
+  SceneNode* GetChild(int index) const;
+  SceneNode* root();
+  bool IsChildOf(const SceneNode& ancestor) const;
+  // Moves the node under `parent` (none: to the top). With worldPositionStays the node keeps its world position,
+  // rotation and scale; without, it keeps its local values.
+  void SetParent(SceneNode* parent, bool worldPositionStays = true);
+  int siblingIndex() const;
+
+  // Grows whenever the world transform of this node may have changed (also through an ancestor). Colliders and
+  // renderers compare it to what they saw last.
+  std::uint32_t transformVersion() const { return _version; }
+
+  std::unique_ptr<Component> MakeEmpty() const override;
+  void CopyFieldsFrom(const Component& original) override;
+
+ private:
+  friend class SceneObject;
+  friend class Runtime;
+  void Invalidate();
+  void UpdateWorld() const;
+
+  Vec3 _localPosition;
+  Quat _localRotation;
+  Vec3 _localScale = Vec3::One();
+  SceneNode* _parent = nullptr;
+  std::vector<SceneNode*> _children;
+
+  mutable Mat4 _localToWorld = Mat4::Identity();
+  mutable Quat _worldRotation;
+  mutable bool _worldDirty = true;
+  std::uint32_t _version = 0;
+};
+
+}  // namespace Engine

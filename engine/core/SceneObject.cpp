@@ -1,0 +1,134 @@
+#include "engine/core/SceneObject.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <unordered_map>
+
+#include "engine/core/Runtime.h"
+
+namespace Engine {
+
+SceneObject::SceneObject(std::string name, Runtime* runtime) : _name(std::move(name)), _runtime(runtime) {
+  auto node = std::make_unique<SceneNode>();
+  _node = node.get();
+  node->_owner = this;
+  node->SetFactory(nullptr, "SceneNode");
+  _components.push_back(std::move(node));
+}
+
+SceneObject::~SceneObject() {
+  // Components go first (last added first) so that none outlives its object.
+  while (!_components.empty()) {
+    _components.pop_back();
+  }
+}
+
+void SceneObject::SetLayer(int layer) {
+  if (layer < 0 || layer > 31) {
+    throw Error("Layer " + std::to_string(layer) + " of '" + _name + "' is outside 0..31");
+  }
+  if (layer == _layer) {
+    return;
+  }
+  _layer = layer;
+  for (std::size_t i = 0; i < _components.size(); ++i) {
+    _components[i]->OnLayerChanged();
+  }
+}
+
+void SceneObject::SetActive(bool active) {
+  if (active == _activeSelf) {
+    return;
+  }
+  const bool wasActive = _activeInHierarchy;
+  _activeSelf = active;
+  RefreshActiveInHierarchy();
+  if (_runtime != nullptr && wasActive != _activeInHierarchy) {
+    if (_activeInHierarchy) {
+      _runtime->Activated(*this);
+    } else {
+      _runtime->Deactivated(*this);
+    }
+  }
+}
+
+void SceneObject::RefreshActiveInHierarchy() {
+  const SceneNode* parent = _node->parent();
+  _activeInHierarchy = _activeSelf && (parent == nullptr || parent->sceneObject()._activeInHierarchy);
+  for (SceneNode* child : _node->children()) {
+    child->sceneObject().RefreshActiveInHierarchy();
+  }
+}
+
+void SceneObject::Reparenting(SceneNode* from, SceneNode* to) {
+  if (_runtime == nullptr) {
+    return;
+  }
+  if (from == nullptr) {
+    std::erase(_runtime->_roots, this);
+  }
+  if (to == nullptr) {
+    _runtime->_roots.push_back(this);
+  }
+}
+
+void SceneObject::Reparented(bool wasActive) {
+  RefreshActiveInHierarchy();
+  if (_runtime != nullptr && wasActive != _activeInHierarchy) {
+    if (_activeInHierarchy) {
+      _runtime->Activated(*this);
+    } else {
+      _runtime->Deactivated(*this);
+    }
+  }
+  for (std::size_t i = 0; i < _components.size(); ++i) {
+    _components[i]->OnParentChanged();
+  }
+}
+
+Component& SceneObject::Attach(std::unique_ptr<Component> component, std::string_view typeName) {
+  component->_owner = this;
+  if (component->_typeName.empty()) {
+    component->_typeName = typeName;
+  }
+  _components.push_back(std::move(component));
+  return *_components.back();
+}
+
+std::string SceneObject::path() const {
+  std::string p = _name;
+  for (const SceneNode* n = _node->parent(); n != nullptr; n = n->parent()) {
+    p = n->name() + "/" + p;
+  }
+  return p;
+}
+
+namespace Detail {
+
+std::string_view DemangledName(const std::type_info& type) {
+  // Names are asked for once per AddComponent; cache them so the views stay valid.
+  static std::unordered_map<const std::type_info*, std::string> cache;
+  auto it = cache.find(&type);
+  if (it != cache.end()) {
+    return it->second;
+  }
+  int status = 0;
+  char* raw = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && raw != nullptr ? raw : type.name();
+  std::free(raw);
+  // Keep the class name only: "Ostwick::Core::InputManager" reads as "InputManager" in traces.
+  if (auto pos = name.rfind("::"); pos != std::string::npos) {
+    name = name.substr(pos + 2);
+  }
+  return cache.emplace(&type, std::move(name)).first->second;
+}
+
+void AfterAddComponent(SceneObject& object, Component& component) {
+  if (Runtime* r = object.runtime()) {
+    r->ComponentAdded(object, component);
+  }
+}
+
+}  // namespace Detail
+}  // namespace Engine

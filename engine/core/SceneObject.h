@@ -1,0 +1,171 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Error.h"
+#include "engine/core/SceneNode.h"
+
+namespace Engine {
+
+class Runtime;
+class ObjectTemplate;
+
+// An object of the scene (or of an object template): a name, a physics layer, an active flag and components in
+// order, the first of which is always its SceneNode.
+class SceneObject final : public Object {
+ public:
+  ~SceneObject() override;
+
+  const std::string& name() const { return _name; }
+  void SetName(std::string name) { _name = std::move(name); }
+  int layer() const { return _layer; }
+  // Layers are 0..31; the components hear of the change at once.
+  void SetLayer(int layer);
+
+  bool activeSelf() const { return _activeSelf; }
+  bool activeInHierarchy() const { return _activeInHierarchy; }
+  void SetActive(bool active);
+
+  SceneNode& node() const { return *_node; }
+  // None for the objects held by an object template: they never run.
+  Runtime* runtime() const { return _runtime; }
+  bool destroyRequested() const { return _destroyRequested; }
+  bool persistent() const { return _persistent; }
+
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args);
+
+  // The first component (in component order) that is or implements T, or none.
+  template <class T>
+  T* GetComponent() const;
+  // All components that are or implement T, in component order.
+  template <class T>
+  std::vector<T*> GetComponents() const;
+  template <class T>
+  void GetComponents(std::vector<T*>& out) const;
+  // Components that are or implement T on this object and its active descendants (depth first, in child order).
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+
+  const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+  std::string TraceName() const { return _name; }
+  // "Root/Child/Grandchild".
+  std::string path() const;
+
+ private:
+  friend class Runtime;
+  friend class ObjectTemplate;
+  friend class Component;
+  friend class SceneNode;
+
+  SceneObject(std::string name, Runtime* runtime);
+  Component& Attach(std::unique_ptr<Component> component, std::string_view typeName);
+  // Updates activeInHierarchy of this object and its descendants; returns the objects whose value changed, roots of
+  // the changed subtrees first.
+  void RefreshActiveInHierarchy();
+  void Reparenting(SceneNode* from, SceneNode* to);
+  void Reparented(bool wasActive);
+  template <class T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
+
+  std::string _name;
+  int _layer = 0;
+  bool _activeSelf = true;
+  bool _activeInHierarchy = true;
+  bool _destroyRequested = false;
+  bool _persistent = false;
+  bool _created = false;  // its behaviours had their OnCreate (deferred while it is inactive or its scene loads)
+  Runtime* _runtime = nullptr;
+  SceneNode* _node = nullptr;
+  std::vector<std::unique_ptr<Component>> _components;
+  std::size_t _storeIndex = 0;
+};
+
+namespace Detail {
+std::string_view DemangledName(const std::type_info& type);
+void AfterAddComponent(SceneObject& object, Component& component);
+}  // namespace Detail
+
+template <class T, class... Args>
+T& SceneObject::AddComponent(Args&&... args) {
+  static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a component type");
+  static_assert(!std::is_same_v<T, SceneNode>, "every object has exactly one SceneNode");
+  auto component = std::make_unique<T>(std::forward<Args>(args)...);
+  T& ref = *component;
+  Component& attached = Attach(std::move(component), Detail::DemangledName(typeid(T)));
+  if constexpr (std::is_default_constructible_v<T>) {
+    if (attached._factory == nullptr) {
+      attached._factory = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+    }
+  }
+  Detail::AfterAddComponent(*this, attached);
+  return ref;
+}
+
+template <class T>
+T* SceneObject::GetComponent() const {
+  for (const auto& c : _components) {
+    if (auto* t = dynamic_cast<T*>(c.get())) {
+      return t;
+    }
+  }
+  return nullptr;
+}
+
+template <class T>
+void SceneObject::GetComponents(std::vector<T*>& out) const {
+  for (const auto& c : _components) {
+    if (auto* t = dynamic_cast<T*>(c.get())) {
+      out.push_back(t);
+    }
+  }
+}
+
+template <class T>
+std::vector<T*> SceneObject::GetComponents() const {
+  std::vector<T*> out;
+  GetComponents(out);
+  return out;
+}
+
+template <class T>
+void SceneObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+  GetComponents(out);
+  for (SceneNode* child : _node->children()) {
+    const SceneObject& o = child->sceneObject();
+    if (includeInactive || o.activeInHierarchy()) {
+      o.CollectInChildren(out, includeInactive);
+    }
+  }
+}
+
+template <class T>
+std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
+  std::vector<T*> out;
+  CollectInChildren(out, includeInactive);
+  return out;
+}
+
+template <class T>
+T* SceneObject::GetComponentInChildren(bool includeInactive) const {
+  if (T* own = GetComponent<T>()) {
+    return own;
+  }
+  for (SceneNode* child : _node->children()) {
+    const SceneObject& o = child->sceneObject();
+    if (includeInactive || o.activeInHierarchy()) {
+      if (T* found = o.GetComponentInChildren<T>(includeInactive)) {
+        return found;
+      }
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace Engine

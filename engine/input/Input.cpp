@@ -1,0 +1,103 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+void Input::BeginFrame() {
+  std::erase_if(_fingers, [](const Finger& f) { return !f.isDown; });
+  for (Finger& f : _fingers) {
+    f.wasDown = f.isDown;
+  }
+  for (std::int64_t id : _pendingLifts) {
+    if (Finger* f = Find(id)) {
+      f->isDown = false;
+    }
+  }
+  _pendingLifts.clear();
+  _keysDown.reset();
+  _mouseDown = 0;
+}
+
+Finger* Input::Find(std::int64_t id) {
+  for (Finger& f : _fingers) {
+    if (f.id == id) {
+      return &f;
+    }
+  }
+  return nullptr;
+}
+
+const Finger* Input::FindFinger(std::int64_t id) const {
+  return const_cast<Input*>(this)->Find(id);
+}
+
+void Input::FingerDown(std::int64_t id, Vec2 position) {
+  if (Finger* f = Find(id)) {
+    if (f->isDown) {
+      // A second down for a finger still held means the platform lost its lift: keep it as held and moved.
+      f->screenPosition = position;
+      return;
+    }
+    // Lifted in this frame and down again: the lift is seen this frame, the new touch starts in the next one.
+    return;
+  }
+  Finger finger;
+  finger.id = id;
+  finger.screenPosition = position;
+  finger.isDown = true;
+  finger.wasDown = false;
+  _fingers.push_back(finger);
+}
+
+void Input::FingerMove(std::int64_t id, Vec2 position) {
+  if (Finger* f = Find(id); f != nullptr && f->isDown) {
+    f->screenPosition = position;
+  }
+}
+
+void Input::FingerUp(std::int64_t id) {
+  if (Finger* f = Find(id)) {
+    if (!f->wasDown) {
+      // Down and up within one frame: keep it held for this frame so that the touch is seen, lift it next frame.
+      _pendingLifts.push_back(id);
+      return;
+    }
+    f->isDown = false;
+  }
+}
+
+void Input::LiftAll() {
+  for (Finger& f : _fingers) {
+    f.isDown = false;
+  }
+}
+
+void Input::KeyDown(Key key) {
+  const auto i = static_cast<std::size_t>(key);
+  if (!_keysHeld.test(i)) {
+    _keysDown.set(i);
+  }
+  _keysHeld.set(i);
+}
+
+void Input::KeyUp(Key key) {
+  _keysHeld.reset(static_cast<std::size_t>(key));
+}
+
+void Input::MouseButtonDown(int button) {
+  if (button >= 0 && button < 8) {
+    _mouseDown |= static_cast<std::uint8_t>(1u << button);
+  }
+}
+
+bool Input::GetMouseButtonDown(int button) const {
+  return button >= 0 && button < 8 && (_mouseDown & (1u << button)) != 0;
+}
+
+Input& Input::Current() {
+  static Input input;
+  return input;
+}
+
+}  // namespace Engine

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+namespace {
+
+using Engine::Routine;
+using Engine::WaitFrame;
+using Engine::WaitSeconds;
+
+class Waiter : public Engine::Behaviour {
+ public:
+  std::vector<std::string> steps;
+
+  Routine Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      steps.push_back("frame" + std::to_string(clock().frameCount()));
+      co_await WaitFrame{};
+    }
+    steps.push_back("done" + std::to_string(clock().frameCount()));
+  }
+  Routine Seconds(float s) {
+    steps.push_back("begin");
+    co_await WaitSeconds{s};
+    steps.push_back("woke" + std::to_string(clock().frameCount()));
+  }
+  Routine Fails() {
+    co_await WaitFrame{};
+    throw Engine::Error("routine failed");
+  }
+};
+
+class RoutineTest : public ::testing::Test {
+ protected:
+  Engine::LogRecorder logs;
+  Engine::Runtime runtime;
+  Waiter& waiter = runtime.CreateObject("W").AddComponent<Waiter>();
+
+  void Frames(int n, float dt = 0.1f) {
+    for (int i = 0; i < n; ++i) {
+      runtime.Tick(dt);
+    }
+  }
+};
+
+TEST_F(RoutineTest, FrameWaitResumesOncePerFrameStartingNextFrame) {
+  runtime.Tick(0.1f);  // frame 1
+  waiter.StartRoutine(waiter.Frames(2));
+  EXPECT_EQ(waiter.steps, (std::vector<std::string>{"frame1"})) << "runs to its first wait at once";
+  Frames(3);
+  EXPECT_EQ(waiter.steps, (std::vector<std::string>{"frame1", "frame2", "done3"}));
+}
+
+TEST_F(RoutineTest, SecondsOfScaledTime) {
+  struct Case {
+    float timeScale;
+    float wait;
+    int frames;
+    bool woke;
+  };
+  // Frames of 0.1 s real time.
+  const Case cases[] = {{1.0f, 0.3f, 2, false}, {1.0f, 0.3f, 3, true},   {0.5f, 0.3f, 5, false},
+                        {0.5f, 0.3f, 6, true},  {0.0f, 0.1f, 50, false}, {1.0f, 0.0f, 1, true}};
+  for (const Case& c : cases) {
+    Engine::Runtime rt;
+    auto& w = rt.CreateObject("W").AddComponent<Waiter>();
+    rt.clock().SetTimeScale(c.timeScale);
+    w.StartRoutine(w.Seconds(c.wait));
+    for (int i = 0; i < c.frames; ++i) {
+      rt.Tick(0.1f);
+    }
+    EXPECT_EQ(w.steps.size() == 2, c.woke) << "scale " << c.timeScale << " wait " << c.wait << " frames " << c.frames;
+  }
+}
+
+TEST_F(RoutineTest, StopByHandleAndStopOnDeactivateOrDestroy) {
+  auto h1 = waiter.StartRoutine(waiter.Frames(10));
+  EXPECT_TRUE(waiter.IsRoutineRunning(h1));
+  waiter.StopRoutine(h1);
+  EXPECT_FALSE(waiter.IsRoutineRunning(h1));
+  waiter.StopRoutine(h1);  // stopping twice is harmless
+
+  auto h2 = waiter.StartRoutine(waiter.Frames(10));
+  waiter.sceneObject().SetActive(false);
+  EXPECT_FALSE(waiter.IsRoutineRunning(h2));
+  waiter.sceneObject().SetActive(true);
+  Frames(2);
+  EXPECT_EQ(waiter.steps.size(), 2u) << "a stopped routine never resumes, also after reactivation";
+
+  auto h3 = waiter.StartRoutine(waiter.Frames(10));
+  waiter.SetEnabled(false);
+  EXPECT_TRUE(waiter.IsRoutineRunning(h3)) << "disabling the component alone does not stop its routines";
+  runtime.Destroy(waiter.sceneObject());
+  runtime.Tick(0.1f);
+  EXPECT_EQ(runtime.routines().runningCount(), 0u);
+}
+
+TEST_F(RoutineTest, CannotStartOnAnInactiveObject) {
+  waiter.sceneObject().SetActive(false);
+  auto h = waiter.StartRoutine(waiter.Frames(1));
+  EXPECT_TRUE(h.IsNone());
+  EXPECT_TRUE(logs.Contains("inactive"));
+}
+
+TEST_F(RoutineTest, AnErrorEndsTheRoutineAndIsLogged) {
+  auto h = waiter.StartRoutine(waiter.Fails());
+  Frames(2);
+  EXPECT_FALSE(waiter.IsRoutineRunning(h));
+  EXPECT_TRUE(logs.Contains("routine failed"));
+}
+
+TEST_F(RoutineTest, StatsCountResumptions) {
+  waiter.StartRoutine(waiter.Frames(3));
+  Frames(5);
+  EXPECT_EQ(runtime.stats().routinesResumed, 3u);
+}
+
+}  // namespace

@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "support/PhaseRecorder.h"
+
+using Engine::Runtime;
+using Engine::SceneObject;
+using TestSupport::PhaseRecorder;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+// One frame of 1/50 s gives exactly one fixed step at the default fixed delta.
+constexpr float OneStep = 0.02f;
+
+// Runs an action from inside a phase, so that tests can create or destroy things mid-frame.
+class Hook : public Engine::Behaviour {
+ public:
+  std::function<void(Hook&)> onFrame;
+
+ protected:
+  void OnFrame() override {
+    if (onFrame) {
+      auto f = onFrame;
+      onFrame = nullptr;
+      f(*this);
+    }
+  }
+};
+
+class SchedulerTest : public ::testing::Test {
+ protected:
+  Engine::LogRecorder logs;
+  Strings calls;  // declared first: the runtime's teardown still writes to it
+  Runtime runtime;
+
+  SceneObject& Recorded(const std::string& name, Engine::SceneNode* parent = nullptr, bool perFrame = true) {
+    SceneObject& o = runtime.CreateObject(name, parent);
+    o.AddComponent<PhaseRecorder>(&calls, perFrame);
+    return o;
+  }
+};
+
+TEST_F(SchedulerTest, SceneLoadCreatesEverythingBeforeAnyStartThenRunsPhasesInOrder) {
+  runtime.LoadSceneNow([&](Runtime& r) {
+    SceneObject& a = r.CreateObject("A");
+    a.AddComponent<PhaseRecorder>(&calls);
+    SceneObject& b = r.CreateObject("B", &a.node());
+    b.AddComponent<PhaseRecorder>(&calls);
+    EXPECT_TRUE(calls.empty()) << "nothing runs while the scene is being built";
+  });
+  EXPECT_EQ(calls, (Strings{"A.OnCreate", "A.OnEnable", "B.OnCreate", "B.OnEnable"}));
+  calls.clear();
+  runtime.Tick(OneStep);
+  EXPECT_EQ(calls, (Strings{"A.OnStart", "B.OnStart", "A.OnFixedStep", "B.OnFixedStep", "A.OnFrame", "B.OnFrame",
+                            "A.OnAfterFrame", "B.OnAfterFrame"}));
+}
+
+TEST_F(SchedulerTest, ObjectCreatedMidFrameStartsBeforeItsFirstPerFrameCall) {
+  Recorded("A");
+  auto& hook = runtime.CreateObject("H").AddComponent<Hook>();
+  runtime.Tick(OneStep);
+  calls.clear();
+  hook.onFrame = [&](Hook&) { Recorded("New"); };
+  runtime.Tick(OneStep);
+  EXPECT_EQ(calls, (Strings{"A.OnFixedStep", "A.OnFrame", "New.OnCreate", "New.OnEnable", "New.OnStart",
+                            "A.OnAfterFrame", "New.OnAfterFrame"}));
+}
+
+TEST_F(SchedulerTest, DeactivateAndReactivate) {
+  SceneObject& a = Recorded("A");
+  Recorded("B", &a.node());
+  runtime.Tick(OneStep);
+  calls.clear();
+  a.SetActive(false);
+  EXPECT_EQ(calls, (Strings{"A.OnDisable", "B.OnDisable"}));
+  runtime.Tick(OneStep);
+  EXPECT_EQ(calls.size(), 2u) << "inactive objects get no per-frame calls";
+  calls.clear();
+  a.SetActive(true);
+  EXPECT_EQ(calls, (Strings{"A.OnEnable", "B.OnEnable"}));
+  calls.clear();
+  runtime.Tick(OneStep);
+  EXPECT_EQ(calls,
+            (Strings{"A.OnFixedStep", "B.OnFixedStep", "A.OnFrame", "B.OnFrame", "A.OnAfterFrame", "B.OnAfterFrame"}))
+      << "no second OnStart";
+}
+
+TEST_F(SchedulerTest, InactiveObjectIsCreatedWhenFirstActivated) {
+  runtime.LoadSceneNow([&](Runtime& r) {
+    SceneObject& a = r.CreateObject("A");
+    a.SetActive(false);
+    a.AddComponent<PhaseRecorder>(&calls);
+  });
+  EXPECT_TRUE(calls.empty());
+  runtime.FindObject("A")->SetActive(true);
+  EXPECT_EQ(calls, (Strings{"A.OnCreate", "A.OnEnable"}));
+}
+
+TEST_F(SchedulerTest, DestroyRequestTakesEffectAtTheEndOfTheFrame) {
+  SceneObject& a = Recorded("A");
+  Recorded("B", &a.node());
+  auto& hook = runtime.CreateObject("H").AddComponent<Hook>();
+  runtime.Tick(OneStep);
+  calls.clear();
+  Engine::Ref<SceneObject> handle(a);
+  hook.onFrame = [&](Hook&) { runtime.Destroy(a); };
+  runtime.Tick(OneStep);
+  EXPECT_EQ(calls, (Strings{"A.OnFixedStep", "B.OnFixedStep", "A.OnFrame", "B.OnFrame", "A.OnAfterFrame",
+                            "B.OnAfterFrame", "A.OnDisable", "A.OnDestroy", "B.OnDisable", "B.OnDestroy"}));
+  EXPECT_FALSE(handle);
+  EXPECT_EQ(runtime.FindObject("B"), nullptr);
+}
+
+TEST_F(SchedulerTest, DisabledComponentIsCreatedButNotStartedUntilEnabled) {
+  runtime.LoadSceneNow([&](Runtime& r) {
+    auto& rec = r.CreateObject("A").AddComponent<PhaseRecorder>(&calls);
+    rec.SetEnabled(false);
+  });
+  EXPECT_EQ(calls, (Strings{"A.OnCreate"}));
+  runtime.Tick(OneStep);
+  EXPECT_EQ(calls.size(), 1u);
+  runtime.FindObject("A")->GetComponent<PhaseRecorder>()->SetEnabled(true);
+  runtime.Tick(OneStep);
+  EXPECT_EQ(calls, (Strings{"A.OnCreate", "A.OnEnable", "A.OnStart", "A.OnFixedStep", "A.OnFrame", "A.OnAfterFrame"}));
+}
+
+TEST_F(SchedulerTest, SceneUnloadDestroysAllButPersistentObjects) {
+  runtime.LoadSceneNow([&](Runtime& r) {
+    r.CreateObject("Keep").AddComponent<PhaseRecorder>(&calls, false);
+    r.CreateObject("Go").AddComponent<PhaseRecorder>(&calls, false);
+    r.MarkPersistent(*r.FindObject("Keep"));
+  });
+  runtime.Tick(OneStep);
+  calls.clear();
+  runtime.RequestSceneLoad([&](Runtime& r) { r.CreateObject("Next").AddComponent<PhaseRecorder>(&calls, false); });
+  EXPECT_TRUE(calls.empty()) << "the load waits for the end of the frame";
+  runtime.Tick(OneStep);
+  EXPECT_EQ(calls, (Strings{"Go.OnDisable", "Go.OnDestroy", "Next.OnCreate", "Next.OnEnable"}));
+  EXPECT_NE(runtime.FindObject("Keep"), nullptr);
+}
+
+TEST_F(SchedulerTest, FixedStepsFollowScaledTime) {
+  SceneObject& a = Recorded("A", nullptr, true);
+  (void)a;
+  struct Counter : Engine::IFixedStepHook {
+    int steps = 0;
+    void AfterFixedStep(float) override { ++steps; }
+  } hook;
+  runtime.SetFixedStepHook(&hook);
+  for (int i = 0; i < 60; ++i) {
+    runtime.Tick(1.0f / 60.0f);
+  }
+  EXPECT_EQ(hook.steps, 50);
+  runtime.clock().SetTimeScale(0.1f);
+  runtime.clock().SetFixedDeltaTime(0.002f);
+  for (int i = 0; i < 60; ++i) {
+    runtime.Tick(1.0f / 60.0f);
+  }
+  EXPECT_EQ(hook.steps, 100) << "slow motion with a scaled fixed delta keeps 50 steps per real second";
+  runtime.clock().SetTimeScale(0.0f);
+  runtime.Tick(1.0f / 60.0f);
+  EXPECT_EQ(hook.steps, 100);
+  EXPECT_EQ(runtime.stats().fixedSteps, 100u);
+  runtime.SetFixedStepHook(nullptr);
+}
+
+TEST_F(SchedulerTest, LongFrameIsCapped) {
+  runtime.clock().SetMaximumDeltaTime(0.1f);
+  runtime.Tick(5.0f);
+  EXPECT_FLOAT_EQ(runtime.clock().deltaTime(), 0.1f);
+  EXPECT_EQ(runtime.stats().fixedSteps, 5u);
+}
+
+class Thrower : public Engine::Behaviour {
+ public:
+  int frames = 0;
+
+ protected:
+  void OnFrame() override {
+    ++frames;
+    throw Engine::Error("boom");
+  }
+};
+
+TEST_F(SchedulerTest, ErrorInAPhaseIsLoggedAndTheFrameGoesOn) {
+  auto& t = runtime.CreateObject("T").AddComponent<Thrower>();
+  Recorded("A");
+  runtime.Tick(OneStep);
+  runtime.Tick(OneStep);
+  EXPECT_EQ(t.frames, 2);
+  EXPECT_EQ(logs.Count("T in Thrower.OnFrame: boom"), 2);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "A.OnAfterFrame"), 2);
+}
+
+TEST_F(SchedulerTest, HandlesToDestroyedComponentsReadAsNone) {
+  SceneObject& a = Recorded("A");
+  Engine::Ref<PhaseRecorder> rec(a.GetComponent<PhaseRecorder>());
+  Engine::Ref<Engine::SceneNode> node(a.node());
+  EXPECT_TRUE(rec);
+  runtime.Destroy(*a.GetComponent<PhaseRecorder>());
+  EXPECT_TRUE(rec) << "destruction waits for the end of the frame";
+  runtime.Tick(OneStep);
+  EXPECT_FALSE(rec);
+  EXPECT_TRUE(node);
+  EXPECT_THROW((void)rec->enabled(), Engine::NullReferenceError);
+}
+
+class Named : public Engine::Behaviour {
+ public:
+  int value = 0;
+  Engine::Ref<Engine::SceneObject> target;
+  void CopyFieldsFrom(const Engine::Component& original) override {
+    Behaviour::CopyFieldsFrom(original);
+    const auto& o = static_cast<const Named&>(original);
+    value = o.value;
+    target = o.target;
+  }
+  void RemapReferences(const Engine::ObjectRemap& remap) override {
+    if (auto* copy = dynamic_cast<Engine::SceneObject*>(remap.Find(target.id()))) {
+      target = copy;
+    }
+  }
+};
+
+TEST_F(SchedulerTest, TemplateCopiesCarryFieldsAndInternalReferences) {
+  Engine::ObjectTemplate tpl("Fan");
+  tpl.root().AddComponent<PhaseRecorder>(&calls, false);
+  SceneObject& arm = tpl.CreateChild("Arm", tpl.root());
+  arm.node().SetLocalPosition({1, 0, 0});
+  auto& n = tpl.root().AddComponent<Named>();
+  n.value = 7;
+  n.target = &arm;
+  EXPECT_TRUE(calls.empty()) << "template objects never run";
+
+  SceneObject& parent = runtime.CreateObject("Parent");
+  parent.node().SetPosition({0, 0, 10});
+  SceneObject& copy = runtime.Instantiate(tpl, {5, 0, 0}, Engine::Quat::Euler(0, 90, 0), &parent.node());
+  EXPECT_EQ(calls, (Strings{"Fan.OnCreate", "Fan.OnEnable"}));
+  EXPECT_EQ(copy.node().parent(), &parent.node());
+  EXPECT_NEAR(copy.node().position().x, 5.0f, 1e-5f);
+  EXPECT_NEAR(copy.node().position().z, 0.0f, 1e-5f);
+  ASSERT_EQ(copy.node().childCount(), 1);
+  SceneObject& armCopy = copy.node().GetChild(0)->sceneObject();
+  EXPECT_NEAR(armCopy.node().position().z, -1.0f, 1e-5f) << "the child keeps its place under the turned copy";
+  auto* named = copy.GetComponent<Named>();
+  ASSERT_NE(named, nullptr);
+  EXPECT_EQ(named->value, 7);
+  EXPECT_EQ(named->target.Get(), &armCopy) << "a reference inside the template points at the copy";
+}
+
+}  // namespace
