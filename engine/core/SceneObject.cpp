@@ -97,9 +97,16 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component, std::string
 }
 
 std::string SceneObject::path() const {
-  std::string p = _name;
-  for (const SceneNode* n = _node->parent(); n != nullptr; n = n->parent()) {
-    p = n->name() + "/" + p;
+  std::vector<const std::string*> names;
+  for (const SceneNode* n = _node; n != nullptr; n = n->parent()) {
+    names.push_back(&n->name());
+  }
+  std::string p;
+  for (auto it = names.rbegin(); it != names.rend(); ++it) {
+    if (!p.empty()) {
+      p += '/';
+    }
+    p += **it;
   }
   return p;
 }
