@@ -5,7 +5,9 @@
 namespace Engine {
 namespace {
 
-bool EarlierThan(const Curve::Key& a, const Curve::Key& b) { return a.time < b.time; }
+bool EarlierThan(const Curve::Key& a, const Curve::Key& b) {
+  return a.time < b.time;
+}
 
 }  // namespace
 
@@ -20,7 +22,8 @@ float Curve::Evaluate(float t) const {
     return keys.back().value;
   }
   // The first key after t; t lies strictly inside the keys here, so there is one before it too.
-  const auto next = std::upper_bound(keys.begin(), keys.end(), t, [](float time, const Key& k) { return time < k.time; });
+  const auto next =
+      std::upper_bound(keys.begin(), keys.end(), t, [](float time, const Key& k) { return time < k.time; });
   const Key& k1 = *next;
   const Key& k0 = *(next - 1);
   const float dt = k1.time - k0.time;
@@ -63,6 +66,8 @@ void Curve::AddKey(Key key) {
   keys.insert(at, key);
 }
 
-void Curve::SortKeys() { std::stable_sort(keys.begin(), keys.end(), EarlierThan); }
+void Curve::SortKeys() {
+  std::stable_sort(keys.begin(), keys.end(), EarlierThan);
+}
 
 }  // namespace Engine

@@ -22,7 +22,9 @@ Mat4 Mat4::Scale(Vec3 s) {
   return r;
 }
 
-Mat4 Mat4::Rotation(Quat q) { return TRS(Vec3::Zero(), q, Vec3::One()); }
+Mat4 Mat4::Rotation(Quat q) {
+  return TRS(Vec3::Zero(), q, Vec3::One());
+}
 
 Mat4 Mat4::TRS(Vec3 pos, Quat q, Vec3 scale) {
   const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
@@ -155,7 +157,9 @@ Vec3 Mat4::TransformVector(Vec3 v) const {
           m[2] * v.x + m[6] * v.y + m[10] * v.z};
 }
 
-Vec4 Mat4::MultiplyPoint4(Vec3 p) const { return *this * Vec4{p.x, p.y, p.z, 1}; }
+Vec4 Mat4::MultiplyPoint4(Vec3 p) const {
+  return *this * Vec4{p.x, p.y, p.z, 1};
+}
 
 Vec4 Mat4::operator*(Vec4 v) const {
   return {m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12] * v.w, m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13] * v.w,

@@ -155,7 +155,9 @@ float Quat::Angle(Quat a, Quat b) {
   return 2.0f * std::atan2(vec, std::fabs(d.w)) * Rad2Deg;
 }
 
-Quat Quat::Slerp(Quat a, Quat b, float t) { return SlerpUnclamped(a, b, Clamp01(t)); }
+Quat Quat::Slerp(Quat a, Quat b, float t) {
+  return SlerpUnclamped(a, b, Clamp01(t));
+}
 
 Quat Quat::SlerpUnclamped(Quat a, Quat b, float t) {
   float cosTheta = Dot(a, b);

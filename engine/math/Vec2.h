@@ -28,13 +28,13 @@ struct Vec2 {
   static constexpr float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
   static float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
   static constexpr Vec2 LerpUnclamped(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
-  static constexpr Vec2 Lerp(Vec2 a, Vec2 b, float t) {
-    return LerpUnclamped(a, b, t < 0 ? 0.0f : (t > 1 ? 1.0f : t));
-  }
+  static constexpr Vec2 Lerp(Vec2 a, Vec2 b, float t) { return LerpUnclamped(a, b, t < 0 ? 0.0f : (t > 1 ? 1.0f : t)); }
   static constexpr Vec2 Zero() { return {0, 0}; }
   static constexpr Vec2 One() { return {1, 1}; }
 };
 
-constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
+constexpr Vec2 operator*(float s, Vec2 v) {
+  return v * s;
+}
 
 }  // namespace Engine

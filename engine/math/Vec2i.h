@@ -17,6 +17,8 @@ struct Vec2i {
   static constexpr Vec2i One() { return {1, 1}; }
 };
 
-constexpr Vec2i operator*(int s, Vec2i v) { return v * s; }
+constexpr Vec2i operator*(int s, Vec2i v) {
+  return v * s;
+}
 
 }  // namespace Engine

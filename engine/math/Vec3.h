@@ -42,9 +42,7 @@ struct Vec3 {
   static float Distance(Vec3 a, Vec3 b) { return (a - b).Length(); }
   static constexpr Vec3 Scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
   static constexpr Vec3 LerpUnclamped(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
-  static constexpr Vec3 Lerp(Vec3 a, Vec3 b, float t) {
-    return LerpUnclamped(a, b, t < 0 ? 0.0f : (t > 1 ? 1.0f : t));
-  }
+  static constexpr Vec3 Lerp(Vec3 a, Vec3 b, float t) { return LerpUnclamped(a, b, t < 0 ? 0.0f : (t > 1 ? 1.0f : t)); }
   // Steps toward target by at most maxDelta without overshooting.
   static Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDelta) {
     const Vec3 d = target - current;
@@ -79,7 +77,9 @@ struct Vec3 {
   static constexpr Vec3 Left() { return {-1, 0, 0}; }
 };
 
-constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }
+constexpr Vec3 operator*(float s, Vec3 v) {
+  return v * s;
+}
 
 inline float Vec3::Angle(Vec3 a, Vec3 b) {
   // atan2 of |a x b| and a . b stays accurate for tiny and nearly opposite angles, where acos does not.

@@ -17,6 +17,8 @@ struct Vec3i {
   static constexpr Vec3i One() { return {1, 1, 1}; }
 };
 
-constexpr Vec3i operator*(int s, Vec3i v) { return v * s; }
+constexpr Vec3i operator*(int s, Vec3i v) {
+  return v * s;
+}
 
 }  // namespace Engine

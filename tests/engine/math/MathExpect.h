@@ -8,7 +8,9 @@
 
 namespace Engine {
 
-inline std::ostream& operator<<(std::ostream& os, Vec3 v) { return os << "(" << v.x << ", " << v.y << ", " << v.z << ")"; }
+inline std::ostream& operator<<(std::ostream& os, Vec3 v) {
+  return os << "(" << v.x << ", " << v.y << ", " << v.z << ")";
+}
 inline std::ostream& operator<<(std::ostream& os, Quat q) {
   return os << "(" << q.x << ", " << q.y << ", " << q.z << ", " << q.w << ")";
 }

@@ -1,10 +1,9 @@
-#include "engine/math/Quat.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "MathExpect.h"
+#include "engine/math/Quat.h"
 
 namespace Engine {
 namespace {
@@ -51,8 +50,8 @@ TEST(QuatTest, ProductAppliesTheRightFactorFirst) {
   EXPECT_TRUE(VecNear((yaw * pitch) * Vec3::Right(), Vec3::Back()));
   EXPECT_TRUE(VecNear((pitch * yaw) * Vec3::Right(), Vec3::Up()));
   // Euler is exactly the product y * x * z of single turns.
-  EXPECT_TRUE(SameRotation(Quat::Euler(30, 40, 50),
-                           Quat::Euler(0, 40, 0) * Quat::Euler(30, 0, 0) * Quat::Euler(0, 0, 50)));
+  EXPECT_TRUE(
+      SameRotation(Quat::Euler(30, 40, 50), Quat::Euler(0, 40, 0) * Quat::Euler(30, 0, 0) * Quat::Euler(0, 0, 50)));
   EXPECT_TRUE(VecNear(yaw.Inverse() * (yaw * Vec3{1, 2, 3}), {1, 2, 3}));
 }
 
@@ -120,8 +119,8 @@ TEST(QuatTest, ToEulerStaysAccurateWhenIncrementedEveryStep) {
 }
 
 TEST(QuatTest, LookRotationPointsForwardAndKeepsUp) {
-  const Vec3 directions[] = {Vec3::Forward(), Vec3::Right(),      Vec3::Back(),       Vec3::Left(),
-                             {1, 1, 1},       {1, -2, 0.5f},      {0, 0.999f, 0.01f}, {-3, 0.2f, -4}};
+  const Vec3 directions[] = {Vec3::Forward(), Vec3::Right(), Vec3::Back(),       Vec3::Left(),
+                             {1, 1, 1},       {1, -2, 0.5f}, {0, 0.999f, 0.01f}, {-3, 0.2f, -4}};
   for (Vec3 d : directions) {
     const Quat q = Quat::LookRotation(d);
     EXPECT_TRUE(VecNear(q * Vec3::Forward(), d.Normalized(), 1e-6f)) << d;
