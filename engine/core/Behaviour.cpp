@@ -54,6 +54,7 @@ Clock& Behaviour::clock() const {
 }
 
 void Behaviour::CopyFieldsFrom(const Component& original) {
+  Component::CopyFieldsFrom(original);
   if (const auto* b = dynamic_cast<const Behaviour*>(&original)) {
     _enabled = b->_enabled;
   }

@@ -28,7 +28,24 @@ std::unique_ptr<Component> Component::MakeEmpty() const {
   return _factory();
 }
 
-void Component::CopyFieldsFrom(const Component&) {}
-void Component::RemapReferences(const ObjectRemap&) {}
+namespace {
+Component::FieldReflection g_reflection;
+}  // namespace
+
+void Component::InstallFieldReflection(FieldReflection reflection) {
+  g_reflection = reflection;
+}
+
+void Component::CopyFieldsFrom(const Component& original) {
+  if (g_reflection.copy != nullptr) {
+    g_reflection.copy(*this, original);
+  }
+}
+
+void Component::RemapReferences(const ObjectRemap& remap) {
+  if (g_reflection.remap != nullptr) {
+    g_reflection.remap(*this, remap);
+  }
+}
 
 }  // namespace Engine

@@ -48,12 +48,20 @@ class Component : public Object {
   std::string_view typeName() const;
   std::string TraceName() const;
 
-  // Copying an object template makes each component anew and then copies its authored fields over; components that
-  // declare fields get both from the field reflection, hand-written components override them.
+  // Copying an object template makes each component anew and then copies its authored fields over. By default both
+  // go through the installed field reflection (every component that declares its fields for the files); a component
+  // with fields of its own beyond those overrides them and calls the base first.
   virtual std::unique_ptr<Component> MakeEmpty() const;
   virtual void CopyFieldsFrom(const Component& original);
   // Points references to objects of the copied hierarchy at their copies.
   virtual void RemapReferences(const ObjectRemap& remap);
+
+  // How declared fields are copied and remapped; the asset layer installs it (the core knows no field lists).
+  struct FieldReflection {
+    void (*copy)(Component& to, const Component& from) = nullptr;
+    void (*remap)(Component& component, const ObjectRemap& remap) = nullptr;
+  };
+  static void InstallFieldReflection(FieldReflection reflection);
 
   // Called on every component of an object whose layer changed (the physics layer follows it at once).
   virtual void OnLayerChanged() {}

@@ -32,7 +32,29 @@ const Finger* Input::FindFinger(std::int64_t id) const {
   return const_cast<Input*>(this)->Find(id);
 }
 
+bool Input::IsClaimed(std::int64_t id) const {
+  return std::find(_claimed.begin(), _claimed.end(), id) != _claimed.end();
+}
+
+void Input::SetFingerClaimer(IFingerClaimer* claimer) {
+  if (claimer == _claimer) {
+    return;
+  }
+  if (_claimer != nullptr) {
+    for (std::int64_t id : _claimed) {
+      _claimer->ClaimedFingerUp(id, true);
+    }
+  }
+  _claimed.clear();
+  _claimer = claimer;
+}
+
 void Input::FingerDown(std::int64_t id, Vec2 position) {
+  if (IsClaimed(id)) {
+    // As below: a second down for a held finger means its lift was lost.
+    _claimer->ClaimedFingerMoved(id, position);
+    return;
+  }
   if (Finger* f = Find(id)) {
     if (f->isDown) {
       // A second down for a finger still held means the platform lost its lift: keep it as held and moved.
@@ -40,6 +62,10 @@ void Input::FingerDown(std::int64_t id, Vec2 position) {
       return;
     }
     // Lifted in this frame and down again: the lift is seen this frame, the new touch starts in the next one.
+    return;
+  }
+  if (_claimer != nullptr && _claimer->ClaimFinger(id, position)) {
+    _claimed.push_back(id);
     return;
   }
   Finger finger;
@@ -51,12 +77,21 @@ void Input::FingerDown(std::int64_t id, Vec2 position) {
 }
 
 void Input::FingerMove(std::int64_t id, Vec2 position) {
+  if (IsClaimed(id)) {
+    _claimer->ClaimedFingerMoved(id, position);
+    return;
+  }
   if (Finger* f = Find(id); f != nullptr && f->isDown) {
     f->screenPosition = position;
   }
 }
 
 void Input::FingerUp(std::int64_t id) {
+  if (IsClaimed(id)) {
+    std::erase(_claimed, id);
+    _claimer->ClaimedFingerUp(id, false);
+    return;
+  }
   if (Finger* f = Find(id)) {
     if (!f->wasDown) {
       // Down and up within one frame: keep it held for this frame so that the touch is seen, lift it next frame.
@@ -68,6 +103,10 @@ void Input::FingerUp(std::int64_t id) {
 }
 
 void Input::LiftAll() {
+  for (std::int64_t id : _claimed) {
+    _claimer->ClaimedFingerUp(id, true);
+  }
+  _claimed.clear();
   for (Finger& f : _fingers) {
     f.isDown = false;
   }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/input/IFingerClaimer.h"
 #include "engine/input/Key.h"
 #include "engine/math/Vec2.h"
 
@@ -36,6 +37,9 @@ class Input {
   void KeyUp(Key key);
   void MouseButtonDown(int button);
   void RequestQuit() { _quitRequested = true; }
+  // Offered every finger at touch-down; the fingers it claims stay out of fingers(). None: no claims.
+  void SetFingerClaimer(IFingerClaimer* claimer);
+  IFingerClaimer* fingerClaimer() const { return _claimer; }
 
   const std::vector<Finger>& fingers() const { return _fingers; }
   const Finger* FindFinger(std::int64_t id) const;
@@ -50,6 +54,7 @@ class Input {
 
  private:
   Finger* Find(std::int64_t id);
+  bool IsClaimed(std::int64_t id) const;
 
   std::vector<Finger> _fingers;
   std::vector<std::int64_t> _pendingLifts;  // lifted in the frame they touched down: seen lifting one frame later
@@ -57,6 +62,8 @@ class Input {
   std::bitset<static_cast<std::size_t>(Key::Count)> _keysHeld;
   std::uint8_t _mouseDown = 0;
   bool _quitRequested = false;
+  IFingerClaimer* _claimer = nullptr;
+  std::vector<std::int64_t> _claimed;
 };
 
 }  // namespace Engine

@@ -1,0 +1,104 @@
+// The game executable. Headless runs (tests, benchmarks, demos) go through the same frame loop a player's run does.
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/Display.h"
+#include "engine/app/DisplayPresenter.h"
+#include "engine/app/HeadlessRunner.h"
+#include "engine/app/RunnerOptions.h"
+#include "engine/assets/TypeRegistry.h"
+#include "game/Core/LevelManager.h"
+#include "game/GameTypes.h"
+
+namespace {
+
+bool HasDisplay() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+// A window where a display is there (unless --headless), and a headless picture when only screenshots are wanted.
+std::unique_ptr<Engine::DisplayPresenter> MakePresenter(const Engine::RunnerOptions& options) {
+  const bool window = !options.headless && (options.windowed || HasDisplay());
+  if (!window && options.screenshot.empty()) {
+    return nullptr;
+  }
+  Engine::Display::Options d;
+  d.mode = window ? Engine::Display::Mode::Windowed : Engine::Display::Mode::Headless;
+  d.width = options.width;
+  d.height = options.height;
+  d.contentRoot = Engine::HeadlessRunner::FindContentRoot(options.contentDir);
+  std::string error;
+  auto display = Engine::Display::Create(d, &error);
+  if (display == nullptr && window && !options.windowed && options.screenshot.empty()) {
+    return nullptr;  // a display server that will not give a window: fall back to the headless autoplay
+  }
+  if (display == nullptr) {
+    throw Engine::Error("no picture to draw into: " + error);
+  }
+  return std::make_unique<Engine::DisplayPresenter>(std::move(display), options.screenshot, options.screenshotFrames);
+}
+
+void PrintReport(const Engine::RunReport& r) {
+  std::printf(
+      "teleport-runner: %lld frames, %llu fixed steps, %llu routines resumed, %llu errors logged; %s scene %d (%s)\n",
+      static_cast<long long>(r.frames), static_cast<unsigned long long>(r.fixedSteps),
+      static_cast<unsigned long long>(r.routinesResumed), static_cast<unsigned long long>(r.errors),
+      r.quit ? "quit in" : "ended in", r.activeScene, r.scene.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Engine::RunnerOptions options;
+  try {
+    options = Engine::RunnerOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const Engine::UsageError& e) {
+    std::fprintf(stderr, "teleport-runner: %s\n%s", e.what(), Engine::RunnerOptions::Usage().c_str());
+    return 2;
+  }
+  if (options.help) {
+    std::printf("%s", Engine::RunnerOptions::Usage().c_str());
+    return 0;
+  }
+  std::unique_ptr<Engine::DisplayPresenter> presenter;
+  try {
+    presenter = MakePresenter(options);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "teleport-runner: %s\n", e.what());
+    return 1;
+  }
+  if (!options.headless && (presenter == nullptr || !presenter->interactive())) {
+    // The play command on a machine without a display: show what the game does, headless.
+    std::printf("teleport-runner: no display; running a short headless autoplay of the first scene\n");
+    options.headless = true;
+    try {
+      const auto autoplay = Engine::HeadlessRunner::FindContentRoot(options.contentDir) / "autoplay.json";
+      if (options.script.empty() && std::filesystem::exists(autoplay)) {
+        options.script = autoplay.string();
+      }
+    } catch (const Engine::UsageError&) {
+      // Run() reports the missing content folder.
+    }
+  }
+  Engine::HeadlessRunner runner(options);
+  runner.SetPresenter(presenter.get());
+  runner.SetSetup([](Engine::Runtime&, const Engine::ProjectSettings&) { Ostwick::Core::LevelManager::Reset(); });
+  try {
+    Ostwick::RegisterGameTypes(Engine::TypeRegistry::Shared());
+    PrintReport(runner.Run());
+  } catch (const Engine::UsageError& e) {
+    std::fprintf(stderr, "teleport-runner: %s\n", e.what());
+    return 2;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "teleport-runner: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,117 @@
+// bench-deps: engine_app engine_render engine_ui
+// The renderer's cost per frame at a phone's 1080x1920 for the demo scene with 0, 1,000 and 5,000 debris cubes.
+// Each iteration moves every cube (so their matrices are rebuilt, as in play), then times Renderer::Render (our
+// gathering, culling, sorting and packing plus the OpenGL calls that queue the work); the GPU's own work (llvmpipe's
+// rasterisation) is waited out with the timer paused. Counters: draw calls, the part spent in our preparation code,
+// and heap allocations per frame (the UI's layout and draw list included).
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/app/HeadlessContext.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneNode.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/UiDrawList.h"
+#include "engine/ui/DemoScene.h"
+#include "engine/ui/UiSystem.h"
+#include "support/AllocationCounter.h"
+
+namespace {
+
+using namespace Engine;
+
+constexpr int Width = 1080;
+constexpr int Height = 1920;
+
+void BM_RenderFrame(benchmark::State& state) {
+  std::string error;
+  auto context = HeadlessContext::Create(&error);
+  if (context == nullptr) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  Screen::Current().SetSize(Width, Height);
+  OffscreenTarget target(Width, Height);
+  Renderer renderer;
+  Runtime runtime;
+  const int cubes = static_cast<int>(state.range(0));
+  runtime.LoadSceneNow([cubes](Runtime& rt) { BuildDemoScene(rt, {cubes, true}); });
+  runtime.Tick(1.0f / 60.0f);
+
+  std::vector<SceneNode*> debris;
+  if (SceneObject* root = runtime.FindObject("Debris")) {
+    debris = root->node().children();
+  }
+  UiDrawList overlay;
+  const auto frame = [&](int n) {
+    for (std::size_t i = 0; i < debris.size(); ++i) {
+      SceneNode* d = debris[i];
+      const Vec3 p = d->localPosition();
+      d->SetLocalPosition({p.x, p.y, p.z + 0.01f * std::sin(static_cast<float>(n + static_cast<int>(i)))});
+    }
+    UiSystem::Current().Draw(runtime, Screen::Current(), overlay);
+  };
+  for (int warm = 0; warm < 3; ++warm) {
+    frame(warm);
+    renderer.Render(runtime, Width, Height, target.framebuffer(), &overlay);
+    renderer.Finish();
+  }
+
+  double prepare = 0.0;
+  std::uint64_t allocations = 0;
+  int n = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::uint64_t before = Bench::AllocationCount();
+    frame(++n);
+    state.ResumeTiming();
+    renderer.Render(runtime, Width, Height, target.framebuffer(), &overlay);
+    state.PauseTiming();
+    allocations += Bench::AllocationCount() - before;
+    prepare += renderer.stats().prepareMilliseconds;
+    renderer.Finish();
+    state.ResumeTiming();
+  }
+  const auto iterations = static_cast<double>(state.iterations());
+  state.counters["draw_calls"] = renderer.stats().drawCalls;
+  state.counters["mesh_instances"] = renderer.stats().meshInstances;
+  state.counters["prepare_ms"] = prepare / iterations;
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / iterations;
+}
+
+BENCHMARK(BM_RenderFrame)->Arg(0)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The whole frame as a screenshot run sees it: Render plus the wait for llvmpipe to finish drawing.
+void BM_RenderFrameWithGpu(benchmark::State& state) {
+  std::string error;
+  auto context = HeadlessContext::Create(&error);
+  if (context == nullptr) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  Screen::Current().SetSize(Width, Height);
+  OffscreenTarget target(Width, Height);
+  Renderer renderer;
+  Runtime runtime;
+  const int cubes = static_cast<int>(state.range(0));
+  runtime.LoadSceneNow([cubes](Runtime& rt) { BuildDemoScene(rt, {cubes, true}); });
+  runtime.Tick(1.0f / 60.0f);
+  UiDrawList overlay;
+  UiSystem::Current().Draw(runtime, Screen::Current(), overlay);
+  for (auto _ : state) {
+    renderer.Render(runtime, Width, Height, target.framebuffer(), &overlay);
+    renderer.Finish();
+  }
+  state.counters["draw_calls"] = renderer.stats().drawCalls;
+}
+
+BENCHMARK(BM_RenderFrameWithGpu)->Arg(0)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

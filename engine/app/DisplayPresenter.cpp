@@ -1,0 +1,64 @@
+#include "engine/app/DisplayPresenter.h"
+
+#include <algorithm>
+
+#include "engine/app/Display.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+namespace Engine {
+
+DisplayPresenter::DisplayPresenter(std::unique_ptr<Display> display, std::filesystem::path screenshot,
+                                   std::vector<std::int64_t> screenshotFrames)
+    : _display(std::move(display)), _screenshot(std::move(screenshot)), _frames(std::move(screenshotFrames)) {}
+
+void DisplayPresenter::BeginRun(std::int64_t plannedFrames) {
+  if (!_screenshot.empty() && _frames.empty() && plannedFrames > 0) {
+    _frames.push_back(plannedFrames - 1);
+  }
+}
+
+DisplayPresenter::~DisplayPresenter() = default;
+
+bool DisplayPresenter::interactive() const {
+  return !_display->headless();
+}
+
+void DisplayPresenter::BeforeFrame(Input& input, std::int64_t) {
+  _display->PumpEvents(input);
+}
+
+float DisplayPresenter::FrameTime(float scripted) {
+  if (_display->headless()) {
+    return scripted;
+  }
+  const auto now = std::chrono::steady_clock::now();
+  const float elapsed = _started ? std::chrono::duration<float>(now - _previous).count() : scripted;
+  _previous = now;
+  _started = true;
+  return elapsed;
+}
+
+bool DisplayPresenter::Wanted(std::int64_t frame) const {
+  return !_screenshot.empty() && std::find(_frames.begin(), _frames.end(), frame) != _frames.end();
+}
+
+void DisplayPresenter::Present(Runtime& runtime, std::int64_t frame) {
+  const bool wanted = Wanted(frame);
+  if (!_display->headless() || wanted) {
+    _display->Render(runtime);
+  }
+  if (wanted) {
+    const auto path = Display::ScreenshotPath(_screenshot, frame, _frames.size() > 1);
+    std::string error;
+    if (_display->SaveScreenshot(path, &error)) {
+      ++_written;
+      Log::Info("Screenshot of frame {} written to {}", frame, path.string());
+    } else {
+      Log::Error("Screenshot of frame {}: {}", frame, error);
+    }
+  }
+  _display->Present(runtime.clock());
+}
+
+}  // namespace Engine

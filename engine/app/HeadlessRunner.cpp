@@ -1,0 +1,181 @@
+#include "engine/app/HeadlessRunner.h"
+
+#include <memory>
+#include <optional>
+
+#include "engine/app/IFramePresenter.h"
+#include "engine/app/InputScript.h"
+#include "engine/app/ProjectPhysics.h"
+#include "engine/app/SceneList.h"
+#include "engine/app/StateDump.h"
+#include "engine/app/StoredSettings.h"
+#include "engine/app/Trace.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/ProjectSettings.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/assets/TypeRegistry.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiSystem.h"
+
+namespace Engine {
+namespace {
+
+std::optional<std::filesystem::path> SearchUp(std::filesystem::path from) {
+  std::error_code ec;
+  for (; !from.empty(); from = from.parent_path()) {
+    const std::filesystem::path candidate = from / "content";
+    if (std::filesystem::is_regular_file(candidate / "scenes.json", ec)) {
+      return candidate;
+    }
+    if (from == from.parent_path()) {
+      break;
+    }
+  }
+  return std::nullopt;
+}
+
+LayerBits TracedLayers(const std::vector<std::string>& names, const LayerNames& layers) {
+  LayerBits bits;
+  for (const std::string& name : names) {
+    const auto layer = layers.Find(name);
+    if (!layer) {
+      throw UsageError("--trace-layers: there is no layer '" + name + "' (layers: " + layers.List() + ")");
+    }
+    bits = bits.With(*layer);
+  }
+  return bits;
+}
+
+}  // namespace
+
+std::filesystem::path HeadlessRunner::FindContentRoot(const std::string& given) {
+  std::error_code ec;
+  if (!given.empty()) {
+    if (!std::filesystem::is_directory(given, ec)) {
+      throw UsageError("--content " + given + ": no such folder");
+    }
+    return given;
+  }
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    if (auto found = SearchUp(exe.parent_path())) {
+      return *found;
+    }
+  }
+  if (auto found = SearchUp(std::filesystem::current_path(ec))) {
+    return *found;
+  }
+  throw UsageError("no content folder (one holding scenes.json) was found; give it with --content DIR");
+}
+
+RunReport HeadlessRunner::Run() {
+  const std::filesystem::path content = FindContentRoot(_options.contentDir);
+  std::error_code ec;
+  ProjectSettings project;
+  if (std::filesystem::exists(content / "project.json", ec)) {
+    project = ProjectSettings::Load(content / "project.json", "project.json");
+  }
+  const LayerBits traced = TracedLayers(_options.traceLayers, project.layers);
+
+  std::optional<InputScript> script;
+  if (!_options.script.empty()) {
+    script = InputScript::Load(_options.script, _options.script);
+  }
+  const int frames = _options.frames ? *_options.frames
+                                     : (script && script->frames() ? *script->frames() : RunnerOptions::DefaultFrames);
+
+  std::int64_t frame = 0;
+  std::unique_ptr<Trace> trace;
+  if (!_options.trace.empty()) {
+    trace = std::make_unique<Trace>(_options.trace, frame);
+    trace->SetTracedLayers(traced, project.layers);
+  }
+
+  Random::Shared().Seed(_options.seed);
+  Input& input = Input::Current();
+  input = Input();
+  // The UI lays out on the picture's size and keeps the fingers that press its buttons away from the game, with or
+  // without a window.
+  if (_presenter == nullptr) {
+    Screen::Current().SetSize(_options.width, _options.height);  // a display keeps it at its picture's size
+  }
+  input.SetFingerClaimer(&UiSystem::Current());
+  StoredSettings settings(_options.dataDir.empty() ? StoredSettings::DefaultFolder()
+                                                   : std::filesystem::path(_options.dataDir));
+  AssetDatabase assets(content, project.layers);
+  SceneLoader loader(assets);
+  const std::vector<std::string> sceneFiles = SceneList::ReadList(assets);
+
+  RunReport report;
+  {
+    std::optional<SceneList> scenes;  // outlives the runtime, whose teardown may still ask for it
+    Runtime runtime;
+    PhysicsWorld physics(runtime, ToPhysicsSettings(project));
+    scenes.emplace(runtime, loader, sceneFiles);
+    scenes->SetListener(trace.get());
+    Clock& clock = runtime.clock();
+    clock.SetFixedDeltaTime(project.fixedDeltaTime);
+    clock.SetMaximumDeltaTime(project.maximumDeltaTime);
+    clock.SetTargetFrameRate(project.targetFrameRate);
+    if (_setup) {
+      _setup(runtime, project);
+    }
+
+    if (!_options.sceneFile.empty()) {
+      scenes->LoadSceneFileNow(_options.sceneFile, _options.sceneFile);
+    } else {
+      const int index = _options.sceneIndex.value_or(0);
+      if (index >= scenes->sceneCount()) {
+        throw UsageError("--scene " + std::to_string(index) + ": the scene list has " +
+                         std::to_string(scenes->sceneCount()) + " scenes");
+      }
+      scenes->LoadSceneNow(index);
+    }
+
+    const bool interactive = _presenter != nullptr && _presenter->interactive();
+    if (_presenter != nullptr) {
+      _presenter->BeginRun(frames);
+    }
+    for (frame = 0; frame < frames || (interactive && !_options.frames); ++frame) {
+      input.BeginFrame();
+      if (script) {
+        script->Apply(static_cast<int>(frame), input);
+      }
+      if (_presenter != nullptr) {
+        _presenter->BeforeFrame(input, frame);
+      }
+      runtime.Tick(_presenter != nullptr ? _presenter->FrameTime(_options.frameTime) : _options.frameTime);
+      if (_presenter != nullptr) {
+        _presenter->Present(runtime, frame);
+      }
+      if (input.quitRequested()) {
+        report.quit = true;
+        ++frame;
+        break;
+      }
+    }
+
+    const Runtime::Stats& stats = runtime.stats();
+    report.frames = static_cast<std::int64_t>(stats.frames);
+    report.fixedSteps = stats.fixedSteps;
+    report.routinesResumed = stats.routinesResumed;
+    report.errors = stats.errors;
+    report.activeScene = scenes->activeSceneIndex();
+    report.scene = scenes->activeScenePath();
+    if (!_options.dump.empty()) {
+      WriteStateDump(_options.dump,
+                     BuildStateDump({runtime, assets.types(), project.layers, &assets, &settings, &*scenes}));
+    }
+    scenes->SetListener(nullptr);
+  }
+  if (trace) {
+    trace->Close();
+  }
+  return report;
+}
+
+}  // namespace Engine

@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/app/RunnerOptions.h"
+
+namespace Engine {
+
+class IFramePresenter;
+class Runtime;
+struct ProjectSettings;
+
+// What a run did, for the summary line and for tests.
+struct RunReport {
+  std::int64_t frames = 0;
+  std::uint64_t fixedSteps = 0;
+  std::uint64_t routinesResumed = 0;
+  std::uint64_t errors = 0;
+  int activeScene = -1;
+  std::string scene;
+  bool quit = false;
+};
+
+// The frame loop every test, benchmark and demo drives: the content folder's project settings (clock and physics
+// world), scene list and stored settings, then the chosen scene for a number of frames of a fixed frame time, fed by an
+// input script, with an optional trace and final state dump. The same options give the same trace and dump, byte for
+// byte.
+class HeadlessRunner {
+ public:
+  explicit HeadlessRunner(RunnerOptions options) : _options(std::move(options)) {}
+
+  // Called once the runtime and its physics world (made from the project settings) exist, before the first scene
+  // loads: the game resets its class-level state here.
+  using Setup = std::function<void(Runtime&, const ProjectSettings&)>;
+  void SetSetup(Setup setup) { _setup = std::move(setup); }
+  void SetPresenter(IFramePresenter* presenter) { _presenter = presenter; }
+
+  // Raises Error (LoadError for a bad file, UsageError for an option that does not fit the content).
+  RunReport Run();
+
+  // The given folder, else the first "content" folder holding a scenes.json found from the executable's folder or
+  // the working folder upward.
+  static std::filesystem::path FindContentRoot(const std::string& given);
+
+ private:
+  RunnerOptions _options;
+  Setup _setup;
+  IFramePresenter* _presenter = nullptr;
+};
+
+}  // namespace Engine

@@ -1,0 +1,118 @@
+#include "engine/app/SceneList.h"
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/JsonFile.h"
+#include "engine/assets/ReadContext.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+namespace Engine {
+namespace {
+SceneList* g_current = nullptr;
+}  // namespace
+
+SceneList::SceneList(Runtime& runtime, SceneLoader& loader, std::vector<std::string> scenes)
+    : _runtime(runtime), _loader(loader), _scenes(std::move(scenes)), _previous(g_current) {
+  g_current = this;
+}
+
+SceneList::~SceneList() {
+  if (g_current == this) {
+    g_current = _previous;
+  }
+}
+
+SceneList* SceneList::Current() {
+  return g_current;
+}
+
+std::vector<std::string> SceneList::ReadList(const AssetDatabase& assets, std::string_view contentPath) {
+  const std::string file = assets.Normalise(contentPath, nullptr);
+  const Json json = ReadJsonFile(assets.FileOf(file), file);
+  ReadContext context(file, assets.layers());
+  if (!json.is_object() || !json.contains("scenes")) {
+    context.Expected("a scene list {\"scenes\": [\"scenes/Level1.json\", ...]}", json);
+  }
+  for (const auto& [key, value] : json.items()) {
+    if (key != "scenes") {
+      auto scope = context.At(key);
+      context.Fail("unknown key '" + key + "' of the scene list (its keys: scenes)");
+    }
+  }
+  auto scope = context.At("scenes");
+  const Json& list = json.at("scenes");
+  if (!list.is_array()) {
+    context.Expected("a list of scene file paths", list);
+  }
+  std::vector<std::string> scenes;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    auto item = context.At(i);
+    if (!list[i].is_string()) {
+      context.Expected("the path of a scene file", list[i]);
+    }
+    std::string path = assets.Normalise(list[i].get<std::string>(), &context);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(assets.FileOf(path), ec)) {
+      context.Fail("the scene file '" + path + "' does not exist");
+    }
+    scenes.push_back(std::move(path));
+  }
+  return scenes;
+}
+
+void SceneList::CheckIndex(int buildIndex) const {
+  if (buildIndex < 0 || buildIndex >= sceneCount()) {
+    throw Error("Scene " + std::to_string(buildIndex) + " is not in the scene list of " + std::to_string(sceneCount()) +
+                " scenes");
+  }
+}
+
+const std::string& SceneList::scenePath(int buildIndex) const {
+  CheckIndex(buildIndex);
+  return _scenes[static_cast<std::size_t>(buildIndex)];
+}
+
+std::function<void(Runtime&)> SceneList::Switch(int buildIndex, std::shared_ptr<const PreparedScene> scene) {
+  return [this, buildIndex, scene = std::move(scene)](Runtime& runtime) {
+    _activeIndex = buildIndex;
+    _activePath = scene->file();
+    if (_listener != nullptr) {
+      _listener->SceneSwitched(buildIndex, _activePath);
+    }
+    scene->BuildInto(runtime);
+  };
+}
+
+bool SceneList::LoadScene(int buildIndex) {
+  const std::string& path = scenePath(buildIndex);
+  if (_listener != nullptr) {
+    _listener->SceneLoadRequested(buildIndex, path);
+  }
+  std::shared_ptr<const PreparedScene> scene;
+  try {
+    scene = _loader.Prepare(path);
+  } catch (const std::exception& e) {
+    Log::Error("Scene {} could not be loaded: {}", buildIndex, e.what());
+    return false;
+  }
+  _runtime.RequestSceneLoad(Switch(buildIndex, std::move(scene)));
+  return true;
+}
+
+void SceneList::LoadSceneNow(int buildIndex) {
+  const std::string& path = scenePath(buildIndex);
+  if (_listener != nullptr) {
+    _listener->SceneLoadRequested(buildIndex, path);
+  }
+  _runtime.LoadSceneNow(Switch(buildIndex, _loader.Prepare(path)));
+}
+
+void SceneList::LoadSceneFileNow(const std::filesystem::path& file, const std::string& displayName) {
+  if (_listener != nullptr) {
+    _listener->SceneLoadRequested(-1, displayName);
+  }
+  _runtime.LoadSceneNow(Switch(-1, _loader.PrepareFile(file, displayName)));
+}
+
+}  // namespace Engine

@@ -1,0 +1,145 @@
+#include "engine/app/StoredSettings.h"
+
+#include <cstdlib>
+
+#include "engine/assets/AtomicFile.h"
+#include "engine/assets/JsonFile.h"
+#include "engine/assets/LoadError.h"
+#include "engine/core/Log.h"
+
+namespace Engine {
+namespace {
+
+StoredSettings* g_current = nullptr;
+
+// Reads {"ints": {key: int}, "strings": {key: string}}; raises Error at the first value of another shape.
+void ReadSection(const Json& json, const char* section, bool integers, std::map<std::string, int, std::less<>>& ints,
+                 std::map<std::string, std::string, std::less<>>& strings) {
+  auto it = json.find(section);
+  if (it == json.end()) {
+    return;
+  }
+  if (!it->is_object()) {
+    throw Error(std::string("\"") + section + "\" is not an object");
+  }
+  for (const auto& [key, value] : it->items()) {
+    if (integers && value.is_number_integer() && value.get<std::int64_t>() >= INT32_MIN &&
+        value.get<std::int64_t>() <= INT32_MAX) {
+      ints[key] = value.get<int>();
+    } else if (!integers && value.is_string()) {
+      strings[key] = value.get<std::string>();
+    } else {
+      throw Error(std::string("\"") + section + "/" + key + "\" holds " + DescribeJson(value));
+    }
+  }
+}
+
+}  // namespace
+
+StoredSettings::StoredSettings(std::filesystem::path folder)
+    : _folder(std::move(folder)), _file(_folder / "settings.json"), _previous(g_current) {
+  g_current = this;
+  Read();
+}
+
+StoredSettings::~StoredSettings() {
+  if (g_current == this) {
+    g_current = _previous;
+  }
+}
+
+StoredSettings* StoredSettings::Current() {
+  return g_current;
+}
+
+std::filesystem::path StoredSettings::DefaultFolder() {
+  std::filesystem::path base;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
+    base = xdg;
+  } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    base = std::filesystem::path(home) / ".local" / "share";
+  } else {
+    base = std::filesystem::temp_directory_path();
+  }
+  return base / "Ostwick" / "TeleportRunner";
+}
+
+void StoredSettings::Read() {
+  std::error_code ec;
+  if (!std::filesystem::exists(_file, ec)) {
+    return;
+  }
+  try {
+    const Json json = ReadJsonFile(_file, _file.string());
+    if (!json.is_object()) {
+      throw Error("it is not a JSON object");
+    }
+    ReadSection(json, "ints", true, _ints, _strings);
+    ReadSection(json, "strings", false, _ints, _strings);
+  } catch (const std::exception& e) {
+    _ints.clear();
+    _strings.clear();
+    std::filesystem::path aside = _file;
+    aside += ".corrupt";
+    std::filesystem::rename(_file, aside, ec);
+    Log::Error("Stored settings '{}' could not be read ({}); {}, starting from defaults", _file.string(), e.what(),
+               ec ? "and could not be moved aside: " + ec.message() : "kept aside as '" + aside.string() + "'");
+  }
+}
+
+bool StoredSettings::Write() {
+  std::error_code ec;
+  std::filesystem::create_directories(_folder, ec);
+  if (ec) {
+    Log::Error("Could not store settings: the folder '{}' cannot be made: {}", _folder.string(), ec.message());
+    return false;
+  }
+  try {
+    WriteFileAtomically(_file, FormatJson(ToJson()));
+    return true;
+  } catch (const std::exception& e) {
+    Log::Error("Could not store settings: {}", e.what());
+    return false;
+  }
+}
+
+bool StoredSettings::HasKey(std::string_view key) const {
+  return _ints.contains(key) || _strings.contains(key);
+}
+
+int StoredSettings::GetInt(std::string_view key, int fallback) const {
+  auto it = _ints.find(key);
+  return it != _ints.end() ? it->second : fallback;
+}
+
+std::string StoredSettings::GetString(std::string_view key, std::string_view fallback) const {
+  auto it = _strings.find(key);
+  return it != _strings.end() ? it->second : std::string(fallback);
+}
+
+bool StoredSettings::SetInt(std::string_view key, int value) {
+  _ints.insert_or_assign(std::string(key), value);
+  return Write();
+}
+
+bool StoredSettings::SetString(std::string_view key, std::string value) {
+  _strings.insert_or_assign(std::string(key), std::move(value));
+  return Write();
+}
+
+Json StoredSettings::ToJson() const {
+  Json ints = Json::object();
+  for (const auto& [k, v] : _ints) {
+    ints[k] = v;
+  }
+  Json strings = Json::object();
+  for (const auto& [k, v] : _strings) {
+    strings[k] = v;
+  }
+  Json out = Json::object();
+  out["ints"] = std::move(ints);
+  out["strings"] = std::move(strings);
+  return out;
+}
+
+}  // namespace Engine

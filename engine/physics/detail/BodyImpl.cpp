@@ -1,0 +1,156 @@
+#include "engine/physics/detail/BodyImpl.h"
+
+#include "engine/core/SceneNode.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/BulletMemory.h"
+#include "engine/physics/detail/ColliderImpl.h"
+
+namespace Engine::Detail {
+namespace {
+btRigidBody::btRigidBodyConstructionInfo EmptyBody(btMotionState* motion) {
+  BulletMemory::Install();
+  return {1.0f, motion, nullptr, btVector3(0.1f, 0.1f, 0.1f)};
+}
+}  // namespace
+
+BodyImpl::BodyImpl(RigidBody& o) : owner(o), body(EmptyBody(this)) {
+  tag.body = this;
+  body.setUserPointer(&tag);
+  // The world's gravity is given body by body, so that the built-in gravity flag holds.
+  body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+}
+
+BodyImpl::~BodyImpl() = default;
+
+btCollisionShape* BodyImpl::BuildShape() {
+  _compound.reset();
+  tag.collider = nullptr;
+  btCollisionShape* shape = nullptr;
+  if (solids.size() == 1 && solids.front()->SitsAtOrigin(*node)) {
+    tag.collider = solids.front();
+    shape = &solids.front()->shape();
+  } else if (!solids.empty()) {
+    _compound = std::make_unique<btCompoundShape>(false, static_cast<int>(solids.size()));
+    for (ColliderImpl* part : solids) {
+      _compound->addChildShape(part->TransformRelativeTo(*node), &part->shape());
+    }
+    shape = _compound.get();
+  }
+  for (std::size_t i = 0; i < solids.size(); ++i) {
+    solids[i]->childIndex = static_cast<int>(i);
+  }
+  body.setCollisionShape(shape);
+  return shape;
+}
+
+void BodyImpl::ApplyMassProps(Vec3 gravity) {
+  const int flags =
+      body.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+  if (owner.isKinematic()) {
+    body.setMassProps(0.0f, btVector3(0, 0, 0));
+    body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+    body.setLinearVelocity(btVector3(0, 0, 0));
+    body.setAngularVelocity(btVector3(0, 0, 0));
+    // Bullet reads a kinematic body's target only while it is awake.
+    body.forceActivationState(DISABLE_DEACTIVATION);
+  } else {
+    btVector3 inertia(0, 0, 0);
+    if (const btCollisionShape* shape = body.getCollisionShape()) {
+      shape->calculateLocalInertia(owner.mass(), inertia);
+    } else {
+      inertia = body.getLocalInertia();
+    }
+    body.setMassProps(owner.mass(), inertia);
+    body.setCollisionFlags(flags);
+    if (body.getActivationState() == DISABLE_DEACTIVATION) {
+      body.forceActivationState(ACTIVE_TAG);
+    }
+  }
+  body.updateInertiaTensor();
+  body.setGravity(owner.useGravity() ? ToBt(gravity) : btVector3(0, 0, 0));
+}
+
+void BodyImpl::TeleportToNode() {
+  const btTransform t = ToBt(node->position(), node->rotation());
+  body.setWorldTransform(t);
+  body.setInterpolationWorldTransform(t);
+  kinematicTarget = t;
+  MarkSynced();
+}
+
+void BodyImpl::WriteNode(const btTransform& transform) {
+  node->SetPositionAndRotation(FromBt(transform.getOrigin()), FromBt(transform.getRotation()));
+  MarkSynced();
+}
+
+void BodyImpl::MarkSynced() {
+  syncedVersion = node->transformVersion();
+  if (_compound) {
+    for (ColliderImpl* part : solids) {
+      part->syncedVersion = part->nodeVersion();
+    }
+  }
+  for (ColliderImpl* trigger : triggers) {
+    trigger->object.setWorldTransform(trigger->WorldTransform());
+    trigger->syncedVersion = trigger->nodeVersion();
+  }
+}
+
+bool BodyImpl::NodeMoved() const {
+  if (node->transformVersion() != syncedVersion) {
+    return true;
+  }
+  if (_compound) {
+    for (const ColliderImpl* part : solids) {
+      if (part->nodeVersion() != part->syncedVersion) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+void BodyImpl::UpdateChildTransforms() {
+  if (!_compound) {
+    return;
+  }
+  for (std::size_t i = 0; i < solids.size(); ++i) {
+    _compound->updateChildTransform(static_cast<int>(i), solids[i]->TransformRelativeTo(*node), i + 1 == solids.size());
+  }
+}
+
+ColliderImpl* BodyImpl::PartAt(int childIndex) const {
+  if (tag.collider != nullptr) {
+    return tag.collider;
+  }
+  if (childIndex < 0 || static_cast<std::size_t>(childIndex) >= solids.size()) {
+    return nullptr;
+  }
+  return solids[static_cast<std::size_t>(childIndex)];
+}
+
+bool BodyImpl::isKinematic() const {
+  // The flag Bullet holds, set from the component whenever the body is rebuilt: no trip to the component per step.
+  return body.isKinematicObject();
+}
+
+int BodyImpl::Group() const {
+  int group = 0;
+  for (const ColliderImpl* part : solids) {
+    group |= part->Group();
+  }
+  return group;
+}
+
+int BodyImpl::Mask(const PhysicsSettings& settings) const {
+  int mask = 0;
+  for (const ColliderImpl* part : solids) {
+    mask |= part->Mask(settings);
+  }
+  return mask;
+}
+
+}  // namespace Engine::Detail

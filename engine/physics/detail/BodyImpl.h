@@ -1,0 +1,86 @@
+#pragma once
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+#include <LinearMath/btMotionState.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/math/Quat.h"
+#include "engine/math/Vec3.h"
+#include "engine/physics/detail/BulletMemory.h"
+#include "engine/physics/detail/ObjectTag.h"
+
+namespace Engine {
+class RigidBody;
+class SceneNode;
+struct PhysicsSettings;
+}  // namespace Engine
+
+namespace Engine::Detail {
+
+// The Bullet side of a RigidBody. It is its own motion state: Bullet hands it the transform of every awake body after
+// a step, and it writes that to the node at once (so only bodies that moved cost anything).
+class BodyImpl final : public btMotionState, public BulletPooled {
+ public:
+  static constexpr std::size_t NoIndex = static_cast<std::size_t>(-1);
+
+  explicit BodyImpl(RigidBody& owner);
+  ~BodyImpl() override;
+  BodyImpl(const BodyImpl&) = delete;
+  BodyImpl& operator=(const BodyImpl&) = delete;
+
+  // Bullet reads a kinematic body's target here, and the initial transform.
+  void getWorldTransform(btTransform& transform) const override { transform = kinematicTarget; }
+  void setWorldTransform(const btTransform& transform) override { WriteNode(transform); }
+
+  // Sets the collision shape from the solid parts (which must have their shapes): the single part itself when it sits
+  // at the body's origin, a compound of all of them otherwise, none without parts. The body must be out of the world.
+  btCollisionShape* BuildShape();
+  // Mass, inertia, the kinematic flags and gravity from the component's fields.
+  void ApplyMassProps(Vec3 gravity);
+  // Moves the Bullet body (and its trigger objects) to where the nodes are, without giving it any velocity.
+  void TeleportToNode();
+  // Writes a simulated transform to the node and marks the nodes of its parts as seen.
+  void WriteNode(const btTransform& transform);
+  // True when the node (or a compound part's node) changed since the body last saw it.
+  bool NodeMoved() const;
+  // Places the compound's children where the parts' nodes now are.
+  void UpdateChildTransforms();
+
+  ColliderImpl* PartAt(int childIndex) const;
+  bool isKinematic() const;
+  int Group() const;
+  int Mask(const PhysicsSettings& settings) const;
+
+  RigidBody& owner;
+  // The owner's node, kept from registration on for the per-step paths.
+  SceneNode* node = nullptr;
+  ObjectTag tag;
+  btTransform kinematicTarget = btTransform::getIdentity();
+  btRigidBody body;
+  std::vector<ColliderImpl*> solids;
+  std::vector<ColliderImpl*> triggers;
+  WorldImpl* world = nullptr;
+  // Given by the world on registration; marks the body's objects for the collision filter.
+  int id = 0;
+  bool inCollisionWorld = false;
+  std::size_t registryIndex = NoIndex;
+  std::uint32_t syncedVersion = 0;
+  bool hasMovePosition = false;
+  bool hasMoveRotation = false;
+  Vec3 movePosition;
+  Quat moveRotation;
+  btVector3 preStepVelocity{0, 0, 0};
+  // The component's drag, kept here for the per-step pass.
+  float drag = 0.0f;
+
+ private:
+  void MarkSynced();
+
+  std::unique_ptr<btCompoundShape> _compound;
+};
+
+}  // namespace Engine::Detail

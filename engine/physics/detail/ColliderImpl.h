@@ -1,0 +1,75 @@
+#pragma once
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/CollisionShapes/btConvexInternalShape.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "engine/math/Vec3.h"
+#include "engine/physics/detail/BulletMemory.h"
+#include "engine/physics/detail/ObjectTag.h"
+
+namespace Engine {
+class Collider;
+class SceneNode;
+struct PhysicsSettings;
+}  // namespace Engine
+
+namespace Engine::Detail {
+
+class ShapeCache;
+
+// The Bullet side of a Collider. A registered collider is in one of three places: an object of its own in the world
+// (static, or a trigger moving with a body), or a part of its body's shape.
+class ColliderImpl : public BulletPooled {
+ public:
+  enum class Mode : std::uint8_t { Out, Static, BodyTrigger, BodyPart };
+  static constexpr std::size_t NoIndex = static_cast<std::size_t>(-1);
+
+  explicit ColliderImpl(Collider& owner);
+  ~ColliderImpl();
+  ColliderImpl(const ColliderImpl&) = delete;
+  ColliderImpl& operator=(const ColliderImpl&) = delete;
+
+  // Takes the shape for the node's current scale if there is none yet or the world size changed; true when a new
+  // shape replaced the old one (the caller must not have it in the world at that moment).
+  bool UpdateShape(ShapeCache& cache);
+  // Gives the shape back; the collider must be out of the world.
+  void ReleaseShape();
+  bool ShapeOutdated() const;
+  btConvexInternalShape& shape() { return *_shape; }
+
+  // The shape's placement in world space (the centre, scaled, turned and moved by the node).
+  btTransform WorldTransform() const;
+  // The same relative to a body's node (without scale).
+  btTransform TransformRelativeTo(const SceneNode& bodyNode) const;
+  // True when it can serve as its body's whole shape: on the body's own node, with no centre offset.
+  bool SitsAtOrigin(const SceneNode& bodyNode) const;
+
+  int Group() const;
+  int Mask(const PhysicsSettings& settings) const;
+  std::uint32_t nodeVersion() const;
+
+  Collider& owner;
+  // The owner's node, kept from registration on for the per-step paths.
+  SceneNode* node = nullptr;
+  ObjectTag tag;
+  // Used while the collider is an object of its own (static or a body's trigger).
+  btCollisionObject object;
+  Mode mode = Mode::Out;
+  WorldImpl* world = nullptr;
+  BodyImpl* body = nullptr;
+  int childIndex = -1;
+  std::size_t registryIndex = NoIndex;
+  std::size_t ownIndex = NoIndex;
+  std::uint32_t syncedVersion = 0;
+  std::uint64_t queryStamp = 0;
+
+ private:
+  btConvexInternalShape* _shape = nullptr;
+  ShapeCache* _cache = nullptr;
+  Vec3 _builtHalfExtents;
+};
+
+}  // namespace Engine::Detail

@@ -1,0 +1,131 @@
+#include "engine/physics/detail/PairCache.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+
+#include <utility>
+
+namespace Engine::Detail {
+namespace {
+void Drop(btAlignedObjectArray<btBroadphaseProxy*>& list, const btBroadphaseProxy* proxy) {
+  for (int i = 0; i < list.size(); ++i) {
+    if (list[i] == proxy) {
+      list[i] = list[list.size() - 1];
+      list.pop_back();
+      return;
+    }
+  }
+}
+
+// Emptied, keeping its memory (btAlignedObjectArray::clear gives it back).
+void Empty(btAlignedObjectArray<btBroadphaseProxy*>& list) {
+  list.resize(0);
+}
+}  // namespace
+
+void PairCache::Admit(btCollisionObject& object) {
+  int slot;
+  if (!_free.empty()) {
+    slot = _free.back();
+    _free.pop_back();
+  } else {
+    slot = static_cast<int>(_slots.size());
+    _slots.emplace_back();
+    _free.reserve(_slots.capacity());  // never more free slots than slots
+  }
+  Partners& p = _slots[static_cast<std::size_t>(slot)];
+  Empty(p.list);
+  p.overflowed = false;
+  object.setUserIndex3(slot);
+}
+
+void PairCache::Release(btCollisionObject& object) {
+  const int slot = object.getUserIndex3();
+  if (slot >= 0) {
+    Empty(_slots[static_cast<std::size_t>(slot)].list);
+    _free.push_back(slot);
+    object.setUserIndex3(-1);
+  }
+}
+
+PairCache::Partners* PairCache::SlotOf(const btBroadphaseProxy* proxy) {
+  const int slot = static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex3();
+  return slot >= 0 ? &_slots[static_cast<std::size_t>(slot)] : nullptr;
+}
+
+PairCache::List* PairCache::PartnersOf(const btBroadphaseProxy* proxy) {
+  Partners* p = SlotOf(proxy);
+  return p != nullptr && !p->overflowed ? &p->list : nullptr;
+}
+
+void PairCache::Link(btBroadphaseProxy* a, btBroadphaseProxy* b) {
+  for (auto [self, other] : {std::pair{a, b}, std::pair{b, a}}) {
+    Partners* p = SlotOf(self);
+    if (p == nullptr || p->overflowed) {
+      continue;
+    }
+    if (static_cast<std::size_t>(p->list.size()) >= MaxPartners) {
+      p->overflowed = true;
+      Empty(p->list);
+      continue;
+    }
+    p->list.push_back(other);
+  }
+}
+
+void PairCache::Unlink(btBroadphaseProxy* a, btBroadphaseProxy* b) {
+  if (auto* list = PartnersOf(a)) {
+    Drop(*list, b);
+  }
+  if (auto* list = PartnersOf(b)) {
+    Drop(*list, a);
+  }
+}
+
+btBroadphasePair* PairCache::addOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) {
+  // Bullet offers every overlapping pair of a moving object each step; only a new one changes the count.
+  const int before = getNumOverlappingPairs();
+  btBroadphasePair* pair = btHashedOverlappingPairCache::addOverlappingPair(proxy0, proxy1);
+  if (getNumOverlappingPairs() != before) {
+    Link(proxy0, proxy1);
+  }
+  return pair;
+}
+
+void* PairCache::removeOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1, btDispatcher* dispatcher) {
+  const int before = getNumOverlappingPairs();
+  void* userData = btHashedOverlappingPairCache::removeOverlappingPair(proxy0, proxy1, dispatcher);
+  if (getNumOverlappingPairs() != before) {
+    Unlink(proxy0, proxy1);
+  }
+  return userData;
+}
+
+void PairCache::removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
+  List* list = PartnersOf(proxy);
+  if (list == nullptr) {
+    btHashedOverlappingPairCache::removeOverlappingPairsContainingProxy(proxy, dispatcher);
+    return;
+  }
+  while (list->size() > 0) {
+    const int count = list->size();
+    removeOverlappingPair(proxy, (*list)[count - 1], dispatcher);
+    if (list->size() == count) {
+      list->pop_back();  // a link without a pair: nothing to remove
+    }
+  }
+}
+
+void PairCache::cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
+  List* list = PartnersOf(proxy);
+  if (list == nullptr) {
+    btHashedOverlappingPairCache::cleanProxyFromPairs(proxy, dispatcher);
+    return;
+  }
+  for (int i = 0; i < list->size(); ++i) {
+    if (btBroadphasePair* pair = findPair(proxy, (*list)[i])) {
+      cleanOverlappingPair(*pair, dispatcher);
+    }
+  }
+}
+
+}  // namespace Engine::Detail

@@ -1,0 +1,253 @@
+#include "engine/physics/detail/PairTracker.h"
+
+#include <algorithm>
+
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/detail/BodyImpl.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/ColliderImpl.h"
+#include "engine/physics/detail/ImplAccess.h"
+#include "engine/physics/detail/ReceiverDispatch.h"
+#include "engine/physics/detail/WorldImpl.h"
+
+namespace Engine::Detail {
+namespace {
+
+std::uint64_t Packed(ObjectId id) {
+  return (static_cast<std::uint64_t>(id.index) << 32) | id.generation;
+}
+
+ColliderImpl* ColliderOf(const btCollisionObject* object, int childIndex) {
+  const ObjectTag* tag = ObjectTag::Of(object);
+  if (tag == nullptr) {
+    return nullptr;
+  }
+  if (tag->collider != nullptr) {
+    return tag->collider;
+  }
+  return tag->body != nullptr ? tag->body->PartAt(childIndex) : nullptr;
+}
+
+PairTracker* TrackerOf(const btPersistentManifold* manifold) {
+  for (const btCollisionObject* o : {manifold->getBody0(), manifold->getBody1()}) {
+    if (const ObjectTag* tag = ObjectTag::Of(o); tag != nullptr && tag->world != nullptr) {
+      return &tag->world->pairs();
+    }
+  }
+  return nullptr;
+}
+
+void OnManifoldStarted(btPersistentManifold* const& manifold) {
+  if (PairTracker* tracker = TrackerOf(manifold)) {
+    tracker->Started(manifold);
+  }
+}
+
+void OnManifoldEnded(btPersistentManifold* const& manifold) {
+  if (PairTracker* tracker = TrackerOf(manifold)) {
+    tracker->Ended(manifold);
+  }
+}
+
+Vec3 VelocityOf(const Collider& collider, bool beforeStep) {
+  const RigidBody* body = collider.attachedRigidBody();
+  if (body == nullptr) {
+    return {};
+  }
+  if (beforeStep && !body->isKinematic()) {
+    return FromBt(ImplAccess::Of(*body).preStepVelocity);
+  }
+  return body->velocity();
+}
+
+}  // namespace
+
+void PairTracker::InstallCallbacks() {
+  gContactStartedCallback = OnManifoldStarted;
+  gContactEndedCallback = OnManifoldEnded;
+}
+
+std::uint32_t PairTracker::FindOrAdd(Collider& c0, Collider& c1) {
+  const std::uint64_t k0 = Packed(c0.id());
+  const std::uint64_t k1 = Packed(c1.id());
+  const Key key = k0 < k1 ? Key{k0, k1} : Key{k1, k0};
+  if (const std::uint32_t* found = _pairIndex.Find(key)) {
+    return *found;
+  }
+  std::uint32_t index;
+  if (!_freePairs.empty()) {
+    index = _freePairs.back();
+    _freePairs.pop_back();
+  } else {
+    index = static_cast<std::uint32_t>(_pairs.size());
+    _pairs.emplace_back();
+    // Never more free or dirty entries than pairs: sized with the table, they never grow on their own in play.
+    if (_freePairs.capacity() < _pairs.capacity()) {
+      _freePairs.reserve(_pairs.capacity());
+      _dirty.reserve(_pairs.capacity());
+    }
+  }
+  Pair& p = _pairs[index];
+  p = Pair{};
+  p.key = key;
+  // Sides follow Bullet's order of the first manifold (the collider that joined the world first comes first), which
+  // depends on the scene alone; object ids are recycled and would not.
+  p.a = &c0;
+  p.b = &c1;
+  _pairIndex.Insert(key, index);
+  return index;
+}
+
+void PairTracker::Started(btPersistentManifold* manifold) {
+  if (_muted || manifold->getNumContacts() == 0) {
+    return;
+  }
+  const btManifoldPoint& point = manifold->getContactPoint(0);
+  ColliderImpl* c0 = ColliderOf(manifold->getBody0(), point.m_index0);
+  ColliderImpl* c1 = ColliderOf(manifold->getBody1(), point.m_index1);
+  if (c0 == nullptr || c1 == nullptr || c0 == c1) {
+    return;
+  }
+  const auto key = reinterpret_cast<std::uintptr_t>(manifold);
+  if (_manifoldPair.Find(key) != nullptr) {
+    return;
+  }
+  const std::uint32_t index = FindOrAdd(c0->owner, c1->owner);
+  Pair& p = _pairs[index];
+  ++p.manifolds;
+  p.manifold = manifold;
+  p.aIsBody0 = p.a.Get() == &c0->owner;
+  _manifoldPair.Insert(key, index);
+  MarkDirty(index);
+}
+
+void PairTracker::Ended(btPersistentManifold* manifold) {
+  if (_muted) {
+    return;
+  }
+  const auto key = reinterpret_cast<std::uintptr_t>(manifold);
+  const std::uint32_t* found = _manifoldPair.Find(key);
+  if (found == nullptr) {
+    return;
+  }
+  const std::uint32_t index = *found;
+  _manifoldPair.Erase(key);
+  Pair& p = _pairs[index];
+  --p.manifolds;
+  if (p.manifold == manifold) {
+    p.manifold = nullptr;
+  }
+  MarkDirty(index);
+}
+
+void PairTracker::MarkDirty(std::uint32_t index) {
+  Pair& p = _pairs[index];
+  if (!p.dirty) {
+    p.dirty = true;
+    _dirty.push_back(index);
+  }
+}
+
+void PairTracker::Release(std::uint32_t index) {
+  _pairIndex.Erase(_pairs[index].key);
+  _pairs[index] = Pair{};
+  _freePairs.push_back(index);
+}
+
+void PairTracker::Flush() {
+  for (std::size_t i = 0; i < _dirty.size(); ++i) {
+    const std::uint32_t index = _dirty[i];
+    _pairs[index].dirty = false;
+    {
+      Pair& p = _pairs[index];
+      const Collider* a = p.a.Get();
+      const Collider* b = p.b.Get();
+      const bool touching = p.manifolds > 0 && a != nullptr && b != nullptr;
+      const bool trigger = touching && (a->isTrigger() || b->isTrigger());
+      if (p.reported && (!touching || trigger != p.reportedTrigger)) {
+        p.reported = false;
+        --_open;
+        Deliver(index, false);
+      }
+    }
+    {
+      // Delivery may have changed the pair (a receiver turned a collider off): look again.
+      Pair& p = _pairs[index];
+      Collider* a = p.a.Get();
+      Collider* b = p.b.Get();
+      if (!p.reported && p.manifolds > 0 && a != nullptr && b != nullptr) {
+        p.reported = true;
+        p.reportedTrigger = a->isTrigger() || b->isTrigger();
+        ++_open;
+        Collider* colliders[2] = {a, b};
+        for (int s = 0; s < 2; ++s) {
+          SceneObject& own = colliders[s]->sceneObject();
+          const RigidBody* body = colliders[s]->attachedRigidBody();
+          p.sides[s].object = &own;
+          p.sides[s].bodyObject = body != nullptr && &body->sceneObject() != &own ? &body->sceneObject() : nullptr;
+        }
+        Deliver(index, true);
+      }
+    }
+    const Pair& p = _pairs[index];
+    if (!p.reported && p.manifolds == 0 && !p.dirty) {
+      Release(index);
+    }
+  }
+  _dirty.clear();
+}
+
+Contact PairTracker::MakeContact(const Pair& pair, int side, bool begin) const {
+  Contact c;
+  c.collider = side == 0 ? pair.a : pair.b;
+  c.other = side == 0 ? pair.b : pair.a;
+  const Collider* self = c.collider.Get();
+  const Collider* other = c.other.Get();
+  c.otherBody = other != nullptr ? other->attachedRigidBody() : nullptr;
+  c.relativeVelocity =
+      (self != nullptr ? VelocityOf(*self, begin) : Vec3{}) - (other != nullptr ? VelocityOf(*other, begin) : Vec3{});
+  if (!begin || pair.manifold == nullptr) {
+    return c;
+  }
+  // Bullet's normal points from the manifold's second body toward its first.
+  const bool selfIsBody0 = (side == 0) == pair.aIsBody0;
+  const int count = std::min(pair.manifold->getNumContacts(), Contact::MaxPoints);
+  for (int i = 0; i < count; ++i) {
+    const btManifoldPoint& mp = pair.manifold->getContactPoint(i);
+    ContactPoint& cp = c.pointStore[static_cast<std::size_t>(i)];
+    cp.point = FromBt(selfIsBody0 ? mp.m_positionWorldOnB : mp.m_positionWorldOnA);
+    cp.normal = FromBt(selfIsBody0 ? mp.m_normalWorldOnB : -mp.m_normalWorldOnB);
+    cp.separation = mp.getDistance();
+  }
+  c.pointCount = count;
+  return c;
+}
+
+void PairTracker::Deliver(std::uint32_t index, bool begin) {
+  // Copied, and both records made before anyone hears: a receiver may turn a collider off, which destroys the
+  // manifold and may move the pair table.
+  const Pair pair = _pairs[index];
+  Contact contacts[2];
+  if (!pair.reportedTrigger) {
+    contacts[0] = MakeContact(pair, 0, begin);
+    contacts[1] = MakeContact(pair, 1, begin);
+  }
+  for (int side = 0; side < 2; ++side) {
+    Collider* other = side == 0 ? pair.b.Get() : pair.a.Get();
+    if (other == nullptr) {
+      continue;  // destroyed: nothing left to name
+    }
+    for (SceneObject* o : {pair.sides[side].object.Get(), pair.sides[side].bodyObject.Get()}) {
+      if (o == nullptr) {
+        continue;
+      }
+      if (pair.reportedTrigger) {
+        ReceiverDispatch::Overlap(*o, *other, begin);
+      } else {
+        ReceiverDispatch::ContactEvent(*o, contacts[side], begin);
+      }
+    }
+  }
+}
+
+}  // namespace Engine::Detail

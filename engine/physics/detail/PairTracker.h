@@ -1,0 +1,79 @@
+#pragma once
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Contact.h"
+#include "engine/physics/detail/FlatMap.h"
+
+namespace Engine::Detail {
+
+// Turns Bullet's manifold life cycle into begin and end events per pair of colliders. Bullet reports when a
+// manifold gets its first contact point and when it loses its last one (or is destroyed with its pair); a pair of
+// colliders may own several manifolds (compound bodies), so the pair counts them. After each step the pairs whose
+// count changed are compared with what was last reported, and the differences are delivered. The cost follows the
+// number of changes, not the number of contacts.
+class PairTracker {
+ public:
+  // Points Bullet's manifold callbacks at the trackers of the worlds (once per process).
+  static void InstallCallbacks();
+
+  void Started(btPersistentManifold* manifold);
+  void Ended(btPersistentManifold* manifold);
+  // Delivers the begins and ends since the last flush. Receivers may change the world meanwhile; what that ends is
+  // delivered in the same flush.
+  void Flush();
+  // While muted (the world is being torn down) Bullet's reports are ignored.
+  void SetMuted(bool muted) { _muted = muted; }
+  int openPairs() const { return _open; }
+
+ private:
+  struct Key {
+    std::uint64_t a = 0;
+    std::uint64_t b = 0;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::uint64_t operator()(const Key& k) const { return MixBits(k.a ^ MixBits(k.b)); }
+  };
+  struct PointerHash {
+    std::uint64_t operator()(std::uintptr_t p) const { return MixBits(p); }
+  };
+  // The objects that hear about one collider of the pair: its own and, when different, its body's.
+  struct Side {
+    Ref<SceneObject> object;
+    Ref<SceneObject> bodyObject;
+  };
+  struct Pair {
+    Key key;
+    Ref<Collider> a;
+    Ref<Collider> b;
+    btPersistentManifold* manifold = nullptr;  // one live manifold of the pair, for contact points
+    bool aIsBody0 = true;                      // which end of `manifold` is a
+    int manifolds = 0;
+    bool reported = false;
+    bool reportedTrigger = false;
+    bool dirty = false;
+    Side sides[2];
+  };
+
+  std::uint32_t FindOrAdd(Collider& c0, Collider& c1);
+  void MarkDirty(std::uint32_t index);
+  void Release(std::uint32_t index);
+  void Deliver(std::uint32_t index, bool begin);
+  Contact MakeContact(const Pair& pair, int side, bool begin) const;
+
+  FlatMap<Key, std::uint32_t, KeyHash> _pairIndex;
+  FlatMap<std::uintptr_t, std::uint32_t, PointerHash> _manifoldPair;
+  std::vector<Pair> _pairs;
+  std::vector<std::uint32_t> _freePairs;
+  std::vector<std::uint32_t> _dirty;
+  int _open = 0;
+  bool _muted = false;
+};
+
+}  // namespace Engine::Detail

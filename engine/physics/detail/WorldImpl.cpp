@@ -1,0 +1,545 @@
+#include "engine/physics/detail/WorldImpl.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneNode.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/detail/BodyImpl.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/BulletMemory.h"
+#include "engine/physics/detail/ColliderImpl.h"
+#include "engine/physics/detail/ImplAccess.h"
+
+namespace Engine::Detail {
+namespace {
+
+bool InstallMemory() {
+  BulletMemory::Install();
+  PairTracker::InstallCallbacks();
+  return true;
+}
+
+// Joined for real, not waiting to.
+bool InBullet(const btCollisionObject& object) {
+  return object.getBroadphaseHandle() != nullptr;
+}
+
+template <class T>
+void AddTo(std::vector<T*>& list, T& item, std::size_t& index) {
+  index = list.size();
+  list.push_back(&item);
+}
+
+template <class T>
+void RemoveFrom(std::vector<T*>& list, std::size_t& index, std::size_t T::*indexField) {
+  if (index >= list.size()) {
+    return;
+  }
+  T* last = list.back();
+  list[index] = last;
+  last->*indexField = index;
+  list.pop_back();
+  index = T::NoIndex;
+}
+
+}  // namespace
+
+WorldImpl::WorldImpl(PhysicsSettings settings)
+    : _memoryReady(InstallMemory()),
+      _settings(std::move(settings)),
+      _dispatcher(&_configuration),
+      _broadphase(&_pairCache),
+      _world(&_dispatcher, &_broadphase, &_solver, &_configuration),
+      _queries(_world, _settings) {
+  _pairCache.setOverlapFilterCallback(&_filter);
+  // Static objects move only when their node does; those are updated one by one.
+  _world.setForceUpdateAllAabbs(false);
+  _world.setGravity(ToBt(_settings.gravity));
+}
+
+WorldImpl::~WorldImpl() {
+  // The components outlive the world: take everything out and leave them registered nowhere.
+  _pairs.SetMuted(true);
+  for (BodyImpl* b : _bodies) {
+    LeaveBody(*b);
+    b->solids.clear();
+    b->triggers.clear();
+    b->BuildShape();
+    b->world = nullptr;
+    b->tag.world = nullptr;
+    b->registryIndex = BodyImpl::NoIndex;
+  }
+  for (ColliderImpl* c : _colliders) {
+    if (c->mode == ColliderImpl::Mode::Static || c->mode == ColliderImpl::Mode::BodyTrigger) {
+      Leave(c->object);
+    }
+    c->ReleaseShape();
+    c->mode = ColliderImpl::Mode::Out;
+    c->body = nullptr;
+    c->world = nullptr;
+    c->tag.world = nullptr;
+    c->registryIndex = ColliderImpl::NoIndex;
+    c->ownIndex = ColliderImpl::NoIndex;
+  }
+  _pairCache.setOverlapFilterCallback(nullptr);
+}
+
+void WorldImpl::Join(btCollisionObject& object, int group, int mask) {
+  object.setUserIndex3(-2 - static_cast<int>(_pending.size()));
+  _pending.push_back({&object, nullptr, group, mask});
+}
+
+void WorldImpl::JoinBody(BodyImpl& b) {
+  b.body.setUserIndex3(-2 - static_cast<int>(_pending.size()));
+  _pending.push_back({&b.body, &b, b.Group(), b.Mask(_settings)});
+  b.inCollisionWorld = true;
+}
+
+void WorldImpl::Leave(btCollisionObject& object) {
+  if (InBullet(object)) {
+    // The dynamics world's override also drops a rigid body from its list of bodies.
+    _world.removeCollisionObject(&object);
+    _pairCache.Release(object);
+    return;
+  }
+  const int mark = object.getUserIndex3();
+  if (mark <= -2) {
+    const auto index = static_cast<std::size_t>(-2 - mark);
+    _pending[index] = _pending.back();
+    _pending[index].object->setUserIndex3(mark);
+    _pending.pop_back();
+    object.setUserIndex3(-1);
+  }
+}
+
+void WorldImpl::LeaveBody(BodyImpl& b) {
+  if (b.inCollisionWorld) {
+    Leave(b.body);
+    b.inCollisionWorld = false;
+  }
+}
+
+void WorldImpl::FlushJoins() {
+  for (const PendingJoin& p : _pending) {
+    p.object->setUserIndex3(-1);
+    _pairCache.Admit(*p.object);
+    if (p.body != nullptr) {
+      _world.addRigidBody(&p.body->body, p.group, p.mask);
+    } else {
+      _world.addCollisionObject(p.object, p.group, p.mask);
+    }
+  }
+  _pending.clear();
+}
+
+// ---- Where colliders sit -----------------------------------------------------------------------------------------
+
+BodyImpl* WorldImpl::FindBodyFor(const Collider& collider) const {
+  for (const SceneNode* n = &collider.node(); n != nullptr; n = n->parent()) {
+    for (const auto& component : n->sceneObject().components()) {
+      if (const auto* rb = dynamic_cast<const RigidBody*>(component.get())) {
+        BodyImpl& b = ImplAccess::Of(*rb);
+        if (b.world == this) {
+          return &b;
+        }
+      }
+    }
+  }
+  return nullptr;
+}
+
+void WorldImpl::AddCollider(ColliderImpl& c) {
+  if (c.world == this) {
+    return;
+  }
+  c.world = this;
+  c.tag.world = this;
+  c.node = &c.owner.node();
+  AddTo(_colliders, c, c.registryIndex);
+  Place(c);
+}
+
+void WorldImpl::RemoveCollider(ColliderImpl& c) {
+  if (c.world != this) {
+    return;
+  }
+  Unplace(c);
+  c.ReleaseShape();
+  RemoveFrom(_colliders, c.registryIndex, &ColliderImpl::registryIndex);
+  c.world = nullptr;
+  c.tag.world = nullptr;
+}
+
+void WorldImpl::RefreshCollider(ColliderImpl& c) {
+  if (c.world != this) {
+    return;
+  }
+  if (c.mode == ColliderImpl::Mode::BodyPart && !c.owner.isTrigger()) {
+    RebuildBody(*c.body, false);
+    return;
+  }
+  Unplace(c);
+  Place(c);
+}
+
+void WorldImpl::ReattachCollider(ColliderImpl& c) {
+  if (c.world == this && FindBodyFor(c.owner) != c.body) {
+    Unplace(c);
+    Place(c);
+  }
+}
+
+void WorldImpl::Place(ColliderImpl& c) {
+  BodyImpl* body = FindBodyFor(c.owner);
+  c.body = body;
+  if (body == nullptr) {
+    c.mode = ColliderImpl::Mode::Static;
+    PlaceOwnObject(c);
+  } else if (c.owner.isTrigger()) {
+    c.mode = ColliderImpl::Mode::BodyTrigger;
+    body->triggers.push_back(&c);
+    PlaceOwnObject(c);
+  } else {
+    c.mode = ColliderImpl::Mode::BodyPart;
+    body->solids.push_back(&c);
+    RebuildBody(*body, false);
+  }
+}
+
+void WorldImpl::Unplace(ColliderImpl& c, bool rebuildBody) {
+  switch (c.mode) {
+    case ColliderImpl::Mode::Out:
+      break;
+    case ColliderImpl::Mode::Static:
+      TakeOutOwnObject(c);
+      break;
+    case ColliderImpl::Mode::BodyTrigger:
+      TakeOutOwnObject(c);
+      std::erase(c.body->triggers, &c);
+      break;
+    case ColliderImpl::Mode::BodyPart:
+      std::erase(c.body->solids, &c);
+      if (rebuildBody) {
+        RebuildBody(*c.body, false);
+      }
+      break;
+  }
+  c.mode = ColliderImpl::Mode::Out;
+  c.body = nullptr;
+  c.childIndex = -1;
+}
+
+void WorldImpl::PlaceOwnObject(ColliderImpl& c) {
+  InsertOwnObject(c);
+  AddTo(_ownObjects, c, c.ownIndex);
+}
+
+void WorldImpl::InsertOwnObject(ColliderImpl& c) {
+  c.UpdateShape(_shapes);
+  btCollisionObject& o = c.object;
+  const bool trigger = c.owner.isTrigger();
+  int flags = trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
+  if (c.mode == ColliderImpl::Mode::BodyTrigger) {
+    // It moves with its body: awake for as long as it is in, so that it meets static neighbours too.
+    o.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+    o.forceActivationState(DISABLE_DEACTIVATION);
+    c.tag.body = c.body;
+    CollisionFilter::Mark(o, c.body->isKinematic() ? CollisionFilter::Kinematic : CollisionFilter::Dynamic, c.body->id);
+  } else {
+    // Static objects sleep, so that Bullet neither updates their bounds nor tests them against sleeping bodies.
+    o.setCollisionFlags(flags | btCollisionObject::CF_STATIC_OBJECT);
+    o.forceActivationState(ISLAND_SLEEPING);
+    c.tag.body = nullptr;
+    CollisionFilter::Mark(o, CollisionFilter::Static, 0);
+  }
+  o.setWorldTransform(c.WorldTransform());
+  o.setInterpolationWorldTransform(o.getWorldTransform());
+  c.syncedVersion = c.nodeVersion();
+  Join(o, c.Group(), c.Mask(_settings));
+}
+
+void WorldImpl::ReinsertOwnObject(ColliderImpl& c) {
+  Leave(c.object);
+  InsertOwnObject(c);
+}
+
+void WorldImpl::TakeOutOwnObject(ColliderImpl& c) {
+  Leave(c.object);
+  RemoveFrom(_ownObjects, c.ownIndex, &ColliderImpl::ownIndex);
+}
+
+void WorldImpl::CollectColliders(SceneNode& node, std::vector<ColliderImpl*>& out) const {
+  SceneObject& object = node.sceneObject();
+  if (!object.activeInHierarchy()) {
+    return;
+  }
+  for (const auto& component : object.components()) {
+    if (const auto* collider = dynamic_cast<const Collider*>(component.get())) {
+      ColliderImpl& c = ImplAccess::Of(*collider);
+      if (c.world == this) {
+        out.push_back(&c);
+      }
+    }
+  }
+  for (SceneNode* child : node.children()) {
+    CollectColliders(*child, out);
+  }
+}
+
+// ---- Bodies ------------------------------------------------------------------------------------------------------
+
+void WorldImpl::AddBody(BodyImpl& b) {
+  if (b.world == this) {
+    return;
+  }
+  b.world = this;
+  b.tag.world = this;
+  b.node = &b.owner.node();
+  b.id = _nextBodyId++;
+  b.body.clearForces();
+  AddTo(_bodies, b, b.registryIndex);
+  // The colliders below that have no nearer body move over to this one.
+  _scratch.clear();
+  CollectColliders(*b.node, _scratch);
+  for (ColliderImpl* c : _scratch) {
+    if (c->body != &b && FindBodyFor(c->owner) == &b) {
+      Unplace(*c);
+      c->body = &b;
+      if (c->owner.isTrigger()) {
+        c->mode = ColliderImpl::Mode::BodyTrigger;
+        b.triggers.push_back(c);
+        PlaceOwnObject(*c);
+      } else {
+        c->mode = ColliderImpl::Mode::BodyPart;
+        b.solids.push_back(c);
+      }
+    }
+  }
+  RebuildBody(b, true);
+}
+
+void WorldImpl::RemoveBody(BodyImpl& b) {
+  if (b.world != this) {
+    return;
+  }
+  LeaveBody(b);
+  _scratch.clear();
+  _scratch.insert(_scratch.end(), b.solids.begin(), b.solids.end());
+  _scratch.insert(_scratch.end(), b.triggers.begin(), b.triggers.end());
+  for (ColliderImpl* c : _scratch) {
+    Unplace(*c, false);
+  }
+  b.solids.clear();
+  b.triggers.clear();
+  b.BuildShape();
+  RemoveFrom(_bodies, b.registryIndex, &BodyImpl::registryIndex);
+  b.world = nullptr;
+  b.tag.world = nullptr;
+  b.hasMovePosition = false;
+  b.hasMoveRotation = false;
+  // Colliders that stay active fall back to a body further up, or become static. The others are on their way out
+  // with the object being deactivated, and leave by their own OnDisable.
+  for (ColliderImpl* c : _scratch) {
+    if (c->owner.isActiveAndEnabled()) {
+      Place(*c);
+    }
+  }
+}
+
+void WorldImpl::RebuildBody(BodyImpl& b, bool motionChanged) {
+  LeaveBody(b);
+  for (ColliderImpl* part : b.solids) {
+    part->UpdateShape(_shapes);
+  }
+  btCollisionShape* shape = b.BuildShape();
+  b.ApplyMassProps(_settings.gravity);
+  b.TeleportToNode();
+  if (shape != nullptr) {
+    CollisionFilter::Mark(b.body, b.isKinematic() ? CollisionFilter::Kinematic : CollisionFilter::Dynamic, b.id);
+    JoinBody(b);
+  }
+  if (motionChanged) {
+    // The filter pairs triggers by how their body moves.
+    for (ColliderImpl* trigger : b.triggers) {
+      ReinsertOwnObject(*trigger);
+    }
+  }
+}
+
+void WorldImpl::UpdateBodyMass(BodyImpl& b) {
+  if (b.world == this) {
+    b.ApplyMassProps(_settings.gravity);
+  }
+}
+
+void WorldImpl::UpdateBodyGravity(BodyImpl& b) {
+  b.body.setGravity(b.owner.useGravity() ? ToBt(_settings.gravity) : btVector3(0, 0, 0));
+}
+
+// ---- Stepping ----------------------------------------------------------------------------------------------------
+
+void WorldImpl::Step(float dt) {
+  if (_stepping) {
+    Log::Error("PhysicsWorld: a step was asked for while one is running; ignored");
+    return;
+  }
+  _stepping = true;
+  FlushJoins();
+  for (BodyImpl* b : _bodies) {
+    PrepareBody(*b, dt);
+  }
+  for (ColliderImpl* c : _ownObjects) {
+    SyncOwnObject(*c);
+  }
+  // Variable-step mode: exactly one internal step of dt, whatever dt is (it changes while the game is slowed).
+  _world.stepSimulation(dt, 0, dt);
+  _pairs.Flush();
+  _stepping = false;
+}
+
+void WorldImpl::SyncTransforms() {
+  FlushJoins();
+  for (BodyImpl* b : _bodies) {
+    SyncBody(*b);
+  }
+  for (ColliderImpl* c : _ownObjects) {
+    SyncOwnObject(*c);
+  }
+}
+
+void WorldImpl::SyncBody(BodyImpl& b) {
+  if (!b.NodeMoved()) {
+    return;
+  }
+  bool reshape = false;
+  for (const ColliderImpl* part : b.solids) {
+    reshape = reshape || part->ShapeOutdated();
+  }
+  if (reshape) {
+    RebuildBody(b, false);
+    return;
+  }
+  b.UpdateChildTransforms();
+  b.TeleportToNode();
+  if (InBullet(b.body)) {
+    // A sleeping body's bounds are not refreshed by Bullet.
+    _world.updateSingleAabb(&b.body);
+  }
+}
+
+void WorldImpl::ApplyMove(BodyImpl& b) {
+  SceneNode& node = *b.node;
+  const Vec3 position = b.hasMovePosition ? b.movePosition : node.position();
+  const Quat rotation = b.hasMoveRotation ? b.moveRotation : node.rotation();
+  b.hasMovePosition = false;
+  b.hasMoveRotation = false;
+  node.SetPositionAndRotation(position, rotation);
+  if (b.isKinematic() && b.inCollisionWorld) {
+    // Only the target moves: Bullet derives the velocity that takes the body there from where it was.
+    const btTransform previous = b.body.getInterpolationWorldTransform();
+    b.TeleportToNode();
+    b.body.setInterpolationWorldTransform(previous);
+  } else {
+    b.TeleportToNode();
+    if (InBullet(b.body)) {
+      _world.updateSingleAabb(&b.body);
+    }
+  }
+}
+
+void WorldImpl::PrepareBody(BodyImpl& b, float dt) {
+  SyncBody(b);
+  if (b.hasMovePosition || b.hasMoveRotation) {
+    ApplyMove(b);
+  }
+  btRigidBody& body = b.body;
+  b.preStepVelocity = body.getLinearVelocity();
+  if (b.isKinematic() || !body.isActive()) {
+    return;
+  }
+  if (!b.inCollisionWorld) {
+    IntegrateOutside(b, dt);
+    return;
+  }
+  const float drag = b.drag;
+  if (drag > 0.0f) {
+    // Bullet adds gravity and forces after this; removing the drag's share of the integrated velocity now gives
+    // v' = (v + a dt) / (1 + drag dt) before contacts are solved.
+    const btVector3 a = body.getTotalForce() * body.getInvMass() + body.getGravity();
+    const btVector3 v = body.getLinearVelocity();
+    const float k = drag * dt / (1.0f + drag * dt);
+    body.setLinearVelocity(v - (v + a * dt) * k);
+  }
+}
+
+void WorldImpl::IntegrateOutside(BodyImpl& b, float dt) {
+  // What Bullet's own pipeline does to a body that touches nothing, step for step.
+  btRigidBody& body = b.body;
+  body.applyGravity();
+  const float drag = b.drag;
+  if (drag > 0.0f) {
+    const btVector3 a = body.getTotalForce() * body.getInvMass();
+    const btVector3 v = body.getLinearVelocity();
+    body.setLinearVelocity(v - (v + a * dt) * (drag * dt / (1.0f + drag * dt)));
+  }
+  body.integrateVelocities(dt);
+  btTransform next;
+  body.predictIntegratedTransform(dt, next);
+  body.proceedToTransform(next);
+  body.clearForces();
+  b.WriteNode(next);
+}
+
+void WorldImpl::SyncOwnObject(ColliderImpl& c) {
+  if (c.nodeVersion() == c.syncedVersion) {
+    return;
+  }
+  if (c.ShapeOutdated()) {
+    ReinsertOwnObject(c);  // keeps its place in the list being walked
+    return;
+  }
+  c.object.setWorldTransform(c.WorldTransform());
+  c.syncedVersion = c.nodeVersion();
+  if (InBullet(c.object)) {
+    _world.updateSingleAabb(&c.object);
+  }
+}
+
+// ---- Settings ----------------------------------------------------------------------------------------------------
+
+void WorldImpl::SetGravity(Vec3 gravity) {
+  _settings.gravity = gravity;
+  _world.setGravity(ToBt(gravity));
+  for (BodyImpl* b : _bodies) {
+    UpdateBodyGravity(*b);
+  }
+}
+
+void WorldImpl::SetLayersCollide(int a, int b, bool collide) {
+  _settings.SetLayersCollide(a, b, collide);
+  // Pairs are filtered when they form: put everything in again so the new matrix holds for all of them.
+  for (BodyImpl* body : _bodies) {
+    RebuildBody(*body, true);
+  }
+  for (ColliderImpl* c : _ownObjects) {
+    if (c->mode == ColliderImpl::Mode::Static) {
+      ReinsertOwnObject(*c);
+    }
+  }
+}
+
+PhysicsWorld::Stats WorldImpl::stats() const {
+  PhysicsWorld::Stats s;
+  s.bodies = static_cast<int>(_bodies.size());
+  for (const BodyImpl* b : _bodies) {
+    s.bodiesColliding += b->inCollisionWorld ? 1 : 0;
+  }
+  s.colliders = static_cast<int>(_colliders.size());
+  s.openPairs = _pairs.openPairs();
+  return s;
+}
+
+}  // namespace Engine::Detail

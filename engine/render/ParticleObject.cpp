@@ -1,0 +1,167 @@
+#include "engine/render/ParticleObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/Fields.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneNode.h"
+#include "engine/math/Scalar.h"
+#include "engine/render/ComponentList.h"
+
+namespace Engine {
+
+void ParticleObject::Describe(Fields<ParticleObject>& f) {
+  f.Add("count", &ParticleObject::count)
+      .Add("playOnEnable", &ParticleObject::playOnEnable)
+      .Add("repeatInterval", &ParticleObject::repeatInterval)
+      .Add("minLifetime", &ParticleObject::minLifetime)
+      .Add("maxLifetime", &ParticleObject::maxLifetime)
+      .Add("minSpeed", &ParticleObject::minSpeed)
+      .Add("maxSpeed", &ParticleObject::maxSpeed)
+      .Add("minSize", &ParticleObject::minSize)
+      .Add("maxSize", &ParticleObject::maxSize)
+      .Add("sizeOverLifetime", &ParticleObject::sizeOverLifetime)
+      .Add("startColor", &ParticleObject::startColor)
+      .Add("endColor", &ParticleObject::endColor)
+      .Add("gravity", &ParticleObject::gravity)
+      .Add("drag", &ParticleObject::drag)
+      .Add("spreadAngle", &ParticleObject::spreadAngle)
+      .Add("radius", &ParticleObject::radius)
+      .Add("renderMode", &ParticleObject::renderMode)
+      .Add("destroyOnFinish", &ParticleObject::destroyOnFinish);
+}
+
+ParticleObject::~ParticleObject() {
+  ComponentList<ParticleObject>::Remove(this);
+}
+
+void ParticleObject::OnEnable() {
+  ComponentList<ParticleObject>::Add(this);
+  // Seeded by the object's id so a scripted run draws the same bursts every time, without touching the game's own
+  // random sequence.
+  _seed = id().index * 2654435761u + 0x9e3779b9u;
+  // At the first frame rather than now: an object built in code sets its fields after adding the component.
+  _playPending = playOnEnable;
+}
+
+void ParticleObject::OnDisable() {
+  ComponentList<ParticleObject>::Remove(this);
+  _repeating = false;
+  _playPending = false;
+  _particles.clear();
+}
+
+void ParticleObject::OnDestroy() {
+  ComponentList<ParticleObject>::Remove(this);
+}
+
+float ParticleObject::Random01() {
+  // xorshift32: cheap, and private to this object.
+  _seed ^= _seed << 13;
+  _seed ^= _seed >> 17;
+  _seed ^= _seed << 5;
+  return static_cast<float>(_seed >> 8) / 16777215.0f;
+}
+
+void ParticleObject::Play() {
+  _playPending = false;
+  _repeating = repeatInterval > 0.0f;
+  _hasPlayed = true;
+  _sinceBurst = 0.0f;
+  Emit();
+}
+
+void ParticleObject::Stop() {
+  _repeating = false;
+}
+void ParticleObject::Clear() {
+  _particles.clear();
+}
+
+void ParticleObject::Emit() {
+  const int n = std::max(count, 0);
+  _particles.reserve(_particles.size() + static_cast<std::size_t>(n));
+  const SceneNode& n0 = node();
+  const Vec3 origin = n0.position();
+  const Quat rotation = n0.rotation();
+  const float cosSpread = std::cos(Clamp(spreadAngle, 0.0f, 180.0f) * Deg2Rad);
+  for (int i = 0; i < n; ++i) {
+    // A uniform direction in the cone: uniform in cos(angle) and in the turn around the axis.
+    const float cosA = LerpUnclamped(1.0f, cosSpread, Random01());
+    const float sinA = std::sqrt(std::max(0.0f, 1.0f - cosA * cosA));
+    const float turn = 2.0f * Pi * Random01();
+    const Vec3 dir = rotation * Vec3{sinA * std::cos(turn), cosA, sinA * std::sin(turn)};
+    Particle p;
+    p.position = origin + dir * (radius * Random01());
+    p.velocity = dir * LerpUnclamped(minSpeed, maxSpeed, Random01());
+    p.lifetime = std::max(LerpUnclamped(minLifetime, maxLifetime, Random01()), 1e-3f);
+    p.size = LerpUnclamped(minSize, maxSize, Random01());
+    p.spin = Random01() * 360.0f;
+    _particles.push_back(p);
+  }
+}
+
+float ParticleObject::SizeOf(const Particle& p) const {
+  return p.size * sizeOverLifetime.Evaluate(p.age / p.lifetime);
+}
+
+ColorRGBA ParticleObject::ColorOf(const Particle& p) const {
+  return ColorRGBA::Lerp(startColor, endColor, p.age / p.lifetime);
+}
+
+void ParticleObject::OnFrame() {
+  if (_playPending) {
+    _playPending = false;
+    Play();
+  }
+  const float dt = clock().deltaTime();
+  const float damping = std::max(0.0f, 1.0f - drag * dt);
+  const Vec3 fall{0.0f, -9.81f * gravity * dt, 0.0f};
+  for (Particle& p : _particles) {
+    p.age += dt;
+    p.velocity = (p.velocity + fall) * damping;
+    p.position += p.velocity * dt;
+  }
+  std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
+
+  if (_repeating && repeatInterval > 0.0f) {
+    _sinceBurst += dt;
+    if (_sinceBurst >= repeatInterval) {
+      _sinceBurst -= repeatInterval;
+      Emit();
+    }
+  }
+  if (destroyOnFinish && _hasPlayed && !isPlaying()) {
+    if (Runtime* r = runtime()) {
+      r->Destroy(sceneObject());
+    }
+  }
+}
+
+void ParticleObject::CopyFieldsFrom(const Component& original) {
+  Behaviour::CopyFieldsFrom(original);
+  if (const auto* o = dynamic_cast<const ParticleObject*>(&original)) {
+    count = o->count;
+    playOnEnable = o->playOnEnable;
+    repeatInterval = o->repeatInterval;
+    minLifetime = o->minLifetime;
+    maxLifetime = o->maxLifetime;
+    minSpeed = o->minSpeed;
+    maxSpeed = o->maxSpeed;
+    minSize = o->minSize;
+    maxSize = o->maxSize;
+    sizeOverLifetime = o->sizeOverLifetime;
+    startColor = o->startColor;
+    endColor = o->endColor;
+    gravity = o->gravity;
+    drag = o->drag;
+    spreadAngle = o->spreadAngle;
+    radius = o->radius;
+    renderMode = o->renderMode;
+    destroyOnFinish = o->destroyOnFinish;
+  }
+}
+
+}  // namespace Engine

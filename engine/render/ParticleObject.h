@@ -1,0 +1,101 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/assets/EnumNames.h"
+#include "engine/core/Behaviour.h"
+#include "engine/math/ColorRGBA.h"
+#include "engine/math/Curve.h"
+#include "engine/math/Vec3.h"
+
+namespace Engine {
+
+template <class T>
+class Fields;
+
+// Bursts of small particles thrown out from its node: each lives a random lifetime, starts at a random speed in a
+// cone around the node's +y, falls under gravity, and changes size and colour over its life. Particles live in world
+// space, so moving the node later does not drag them along. The simulation runs in scaled time.
+class ParticleObject : public Behaviour {
+ public:
+  enum class RenderMode {
+    Billboard,  // soft round dots facing the camera
+    Cube,       // small lit cubes that cast shadows, drawn with the scene's instanced cubes
+  };
+
+  struct Particle {
+    Vec3 position;
+    Vec3 velocity;
+    float age = 0.0f;
+    float lifetime = 1.0f;
+    float size = 1.0f;
+    float spin = 0.0f;
+  };
+
+  int count = 20;
+  // The first burst comes at the first frame after the object is enabled.
+  bool playOnEnable = true;
+  // Seconds between bursts; 0 for a single burst.
+  float repeatInterval = 0.0f;
+  float minLifetime = 0.6f;
+  float maxLifetime = 1.0f;
+  float minSpeed = 2.0f;
+  float maxSpeed = 4.0f;
+  float minSize = 0.15f;
+  float maxSize = 0.3f;
+  // The size factor over the normalised age 0..1.
+  Curve sizeOverLifetime = Curve::Linear(0.0f, 1.0f, 1.0f, 0.0f);
+  ColorRGBA startColor = ColorRGBA::White();
+  ColorRGBA endColor = {1, 1, 1, 0};
+  // Times the downward 9.81 m/s^2.
+  float gravity = 1.0f;
+  // Velocity lost per second, as a fraction.
+  float drag = 0.0f;
+  // Half angle of the cone of directions around the node's +y; 180 throws in every direction.
+  float spreadAngle = 45.0f;
+  // Particles start anywhere within this distance of the node.
+  float radius = 0.0f;
+  RenderMode renderMode = RenderMode::Billboard;
+  // Once the last burst has died out, the object destroys itself (for bursts copied from templates).
+  bool destroyOnFinish = false;
+
+  // Emits a burst now (starting the repeat timer over).
+  void Play();
+  // No further bursts; the living particles finish their lives.
+  void Stop();
+  void Clear();
+  // While bursts are due or particles are alive.
+  bool isPlaying() const { return _repeating || !_particles.empty(); }
+  int aliveCount() const { return static_cast<int>(_particles.size()); }
+  const std::vector<Particle>& particles() const { return _particles; }
+  // Size factor and colour of a particle at its current age.
+  float SizeOf(const Particle& p) const;
+  ColorRGBA ColorOf(const Particle& p) const;
+
+  static void Describe(Fields<ParticleObject>& f);
+  void CopyFieldsFrom(const Component& original) override;
+  ~ParticleObject() override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void OnFrame() override;
+
+ private:
+  void Emit();
+  float Random01();
+
+  std::vector<Particle> _particles;
+  bool _repeating = false;
+  bool _hasPlayed = false;
+  bool _playPending = false;
+  float _sinceBurst = 0.0f;
+  std::uint32_t _seed = 0;
+};
+
+constexpr EnumTable<ParticleObject::RenderMode, 2> EnumNames(ParticleObject::RenderMode) {
+  return {{{ParticleObject::RenderMode::Billboard, "Billboard"}, {ParticleObject::RenderMode::Cube, "Cube"}}};
+}
+
+}  // namespace Engine

@@ -1,0 +1,72 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Mat4.h"
+#include "engine/math/Vec3.h"
+#include "engine/render/Frustum.h"
+
+namespace Engine {
+
+class Runtime;
+class Mesh;
+
+// What one instance of an instanced draw needs: the rows of its model matrix, its colour, and its emission with the
+// lit (1) and receives-shadows (2) flags added up in the last component.
+struct InstanceData {
+  float row0[4];
+  float row1[4];
+  float row2[4];
+  float color[4];
+  float extra[4];
+};
+
+// A run of instances of one mesh, drawn with one call.
+struct DrawBatch {
+  const Mesh* mesh = nullptr;
+  std::uint32_t first = 0;
+  std::uint32_t count = 0;
+  bool transparent = false;
+};
+
+// Turns the enabled mesh renderers (and cube particles) of a runtime into as few instanced draws as possible: one per
+// mesh for opaque surfaces and one per mesh for transparent ones (farthest first inside it), whatever the materials,
+// since colours and flags travel with each instance. Materials with instancing off get draws of their own. Keeps its
+// storage between frames, so a frame allocates nothing once the scene has reached its size.
+class RenderQueue {
+ public:
+  enum class Pass {
+    Camera,  // everything visible in the frustum
+    Shadow,  // shadow casters in the light's box
+  };
+
+  void Build(const Runtime* runtime, const Mat4& viewProjection, Vec3 eye, Pass pass);
+
+  const std::vector<InstanceData>& instances() const { return _instances; }
+  const std::vector<DrawBatch>& batches() const { return _batches; }
+  int culledCount() const { return _culled; }
+
+ private:
+  struct SortItem {
+    std::uint64_t group;
+    float depth;
+    std::uint32_t index;
+    const Mesh* mesh;
+  };
+
+  void Add(const Mesh* mesh, const Mat4& model, const float color[4], const float extra[4], bool transparent,
+           bool instanced, Vec3 eye);
+  void AddRenderers(const Runtime* runtime, Pass pass, Vec3 eye);
+  void AddParticleCubes(const Runtime* runtime, Pass pass, Vec3 eye);
+  void Sort();
+
+  Frustum _frustum;
+  std::vector<InstanceData> _unsorted;
+  std::vector<InstanceData> _instances;
+  std::vector<SortItem> _items;
+  std::vector<DrawBatch> _batches;
+  std::uint32_t _breaker = 0;
+  int _culled = 0;
+};
+
+}  // namespace Engine

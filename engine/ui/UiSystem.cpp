@@ -1,0 +1,174 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/ComponentList.h"
+#include "engine/render/Screen.h"
+#include "engine/render/UiDrawList.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+
+namespace Engine {
+
+UiSystem& UiSystem::Current() {
+  static UiSystem system;
+  return system;
+}
+
+void UiSystem::SortCanvases(const Runtime& runtime) {
+  _canvases.clear();
+  for (Canvas* c : ComponentList<Canvas>::items()) {
+    if (c->runtime() == &runtime) {
+      _canvases.push_back(c);
+    }
+  }
+  // Insertion sort: stable, and unlike std::stable_sort it needs no scratch memory.
+  for (std::size_t i = 1; i < _canvases.size(); ++i) {
+    for (std::size_t j = i; j > 0 && _canvases[j]->sortingOrder < _canvases[j - 1]->sortingOrder; --j) {
+      std::swap(_canvases[j], _canvases[j - 1]);
+    }
+  }
+}
+
+void UiSystem::LayoutNode(SceneNode& node, const Rect& parent, float scale) {
+  for (SceneNode* child : node.children()) {
+    SceneObject& o = child->sceneObject();
+    if (!o.activeInHierarchy()) {
+      continue;
+    }
+    // The object's first enabled UI element is placed in the parent; its other elements (a button's label) are
+    // placed inside that one, and so are the object's children.
+    const Rect* own = nullptr;
+    for (const auto& component : o.components()) {
+      if (auto* e = dynamic_cast<UiElement*>(component.get()); e != nullptr && e->enabled()) {
+        const Rect& r = e->Layout(own != nullptr ? *own : parent, scale);
+        if (own == nullptr) {
+          own = &r;
+        }
+      }
+    }
+    LayoutNode(*child, own != nullptr ? *own : parent, scale);
+  }
+}
+
+void UiSystem::Layout(const Runtime& runtime, const Screen& screen) {
+  SortCanvases(runtime);
+  for (Canvas* c : _canvases) {
+    LayoutNode(c->node(), c->RectFor(screen), c->ScaleFor(screen));
+  }
+}
+
+void UiSystem::DrawNode(const SceneNode& node, float scale, UiDrawList& out) const {
+  for (const SceneNode* child : node.children()) {
+    const SceneObject& o = child->sceneObject();
+    if (!o.activeInHierarchy()) {
+      continue;
+    }
+    // Every UI element of the object draws (a button with its own text, say), in component order.
+    for (const auto& component : o.components()) {
+      if (const auto* e = dynamic_cast<const UiElement*>(component.get()); e != nullptr && e->enabled()) {
+        e->Draw(out, scale);
+      }
+    }
+    DrawNode(*child, scale, out);
+  }
+}
+
+void UiSystem::Draw(const Runtime& runtime, const Screen& screen, UiDrawList& out) {
+  out.Clear();
+  Layout(runtime, screen);
+  for (const Canvas* c : _canvases) {
+    DrawNode(c->node(), c->ScaleFor(screen), out);
+  }
+}
+
+void UiSystem::FindButton(const SceneNode& node, Vec2 point, Button*& best) const {
+  for (const SceneNode* child : node.children()) {
+    const SceneObject& o = child->sceneObject();
+    if (!o.activeInHierarchy()) {
+      continue;
+    }
+    Button* b = o.GetComponent<Button>();
+    if (b != nullptr && b->enabled() && b->interactable && b->screenRect().Contains(point)) {
+      best = b;
+    }
+    FindButton(*child, point, best);
+  }
+}
+
+Button* UiSystem::ButtonAt(const Runtime& runtime, Vec2 point) {
+  SortCanvases(runtime);
+  // Later canvases and later elements draw on top, so the last hit wins.
+  Button* best = nullptr;
+  for (const Canvas* c : _canvases) {
+    FindButton(c->node(), point, best);
+  }
+  return best;
+}
+
+UiSystem::Press* UiSystem::FindPress(std::int64_t id) {
+  for (Press& p : _presses) {
+    if (p.finger == id) {
+      return &p;
+    }
+  }
+  return nullptr;
+}
+
+void UiSystem::SetInside(Press& p, bool inside) {
+  if (p.inside == inside) {
+    return;
+  }
+  p.inside = inside;
+  if (Button* b = p.button.Get()) {
+    b->_pressCount += inside ? 1 : -1;
+  }
+}
+
+bool UiSystem::ClaimFinger(std::int64_t id, Vec2 position) {
+  const Runtime* runtime = Runtime::Current();
+  if (runtime == nullptr) {
+    return false;
+  }
+  Layout(*runtime, Screen::Current());
+  Button* b = ButtonAt(*runtime, position);
+  if (b == nullptr) {
+    return false;
+  }
+  _presses.push_back({id, Ref<Button>(b), position, false});
+  SetInside(_presses.back(), true);
+  return true;
+}
+
+void UiSystem::ClaimedFingerMoved(std::int64_t id, Vec2 position) {
+  if (Press* p = FindPress(id)) {
+    p->position = position;
+    const Button* b = p->button.Get();
+    SetInside(*p, b != nullptr && b->screenRect().Contains(position));
+  }
+}
+
+void UiSystem::ClaimedFingerUp(std::int64_t id, bool cancelled) {
+  Press* p = FindPress(id);
+  if (p == nullptr) {
+    return;
+  }
+  Button* b = p->button.Get();
+  const bool click = !cancelled && p->inside && b != nullptr && b->interactable && b->isActiveAndEnabled();
+  SetInside(*p, false);
+  std::erase_if(_presses, [id](const Press& q) { return q.finger == id; });
+  if (!click) {
+    return;
+  }
+  // Outside the runtime's phases: an error ends this click only, as an error in a phase would.
+  try {
+    b->Click();
+  } catch (const std::exception& e) {
+    Log::Error("Button '{}': {}", b->sceneObject().path(), e.what());
+  }
+}
+
+}  // namespace Engine

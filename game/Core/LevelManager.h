@@ -1,0 +1,43 @@
+#pragma once
+#include "engine/core/Delegate.h"
+#include "engine/core/Event.h"
+
+namespace Ostwick::Core {
+
+// Moves between the levels of the build (scene build indices 0 .. count - 1) and keeps the level reached in the
+// stored settings under "Level", so that the next launch continues there. Class-level only: its state lives for the
+// whole run and survives scene loads.
+class LevelManager {
+ public:
+  LevelManager() = delete;
+
+  using ResetHandler = Engine::Delegate<void()>;
+  // Raised by RestartLevel, while the old scene still exists.
+  static inline Engine::Event<ResetHandler, LevelManager> OnResetLevel{"LevelManager", "OnResetLevel"};
+
+  static constexpr const char* LevelKey = "Level";
+
+  // The build index of the level the game regards as current.
+  static int CurrentSceneIndex() { return _currentSceneIndex; }
+
+  // Makes `sceneIndex` the current level, stores it and loads its scene after this frame. Outside the scene list it
+  // raises "<index> Out of build range" to the caller and changes nothing.
+  static void LoadLevel(int sceneIndex);
+  // Reloads the current level's scene (nothing stored) and raises OnResetLevel.
+  static void RestartLevel();
+  static void NextLevel() { LoadLevel(_currentSceneIndex + 1); }
+  static void PreviousLevel() { LoadLevel(_currentSceneIndex - 1); }
+  // Nothing is loaded or stored.
+  static void SetCurrentSceneIndex(int levelNo) { _currentSceneIndex = levelNo; }
+  // Once per run: loads the stored level when the game started in scene 0 and another one is stored.
+  static void GetLevelFromMemory();
+
+  // Back to the state of a fresh launch, for a new run in the same process (the runner, tests).
+  static void Reset();
+
+ private:
+  static inline int _currentSceneIndex = 0;
+  static inline bool _gameStarted = false;
+};
+
+}  // namespace Ostwick::Core

@@ -1,0 +1,57 @@
+#include "game/CustomPhysics/CustomGravity.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/Core/ConfigurationError.h"
+#include "game/Core/GameManager.h"
+#include "game/ObjectPooling/DeclaredFieldCopy.h"
+#include "game/Player/PlayerMovement.h"
+
+namespace Ostwick::CustomPhysics {
+
+void CustomGravity::Describe(Engine::Fields<CustomGravity>& f) {
+  f.Add("isGravityOn", &CustomGravity::isGravityOn)
+      .Add("useGlobalScale", &CustomGravity::useGlobalScale)
+      .Add("gravityScale", &CustomGravity::gravityScale)
+      .State("_currentGravityScale", &CustomGravity::_currentGravityScale);
+}
+
+void CustomGravity::CopyFieldsFrom(const Engine::Component& original) {
+  Behaviour::CopyFieldsFrom(original);
+  ObjectPooling::CopyDeclaredFields(*this, original);
+}
+
+void CustomGravity::RemapReferences(const Engine::ObjectRemap& remap) {
+  ObjectPooling::RemapDeclaredFields(*this, remap);
+}
+
+void CustomGravity::OnStart() {
+  _rb = sceneObject().GetComponent<Engine::RigidBody>();
+  _world = Engine::PhysicsWorld::Find(*runtime());
+  if (!_rb || _world == nullptr) {
+    Core::ConfigurationError::Report(*this, "needs a RigidBody on its object and a physics world; it does nothing");
+    return;
+  }
+  _rb->SetUseGravity(false);
+  SetScale();
+}
+
+void CustomGravity::SetScale() {
+  _currentGravityScale = useGlobalScale ? Core::GameManager::I->gravityScale : gravityScale;
+}
+
+void CustomGravity::SetScaleOnChange() {
+  gravityScale = Core::GameManager::I->gravityScale;
+}
+
+void CustomGravity::OnFixedStep() {
+  if (!isGravityOn || _world == nullptr) {
+    return;
+  }
+  if (Player::PlayerMovement::I->isMovementOverriden) {
+    return;
+  }
+  _rb->AddForce(_world->gravity() * _currentGravityScale, Engine::ForceMode::Acceleration);
+}
+
+}  // namespace Ostwick::CustomPhysics

@@ -1,0 +1,44 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/RigidBody.h"
+
+namespace Engine {
+template <class T>
+class Fields;
+class PhysicsWorld;
+}  // namespace Engine
+
+namespace Ostwick::CustomPhysics {
+
+// The game's own gravity on a rigid body, in place of the engine's: one global scale tunes how heavy everything
+// feels, it can be switched per body at run time, and it pauses while the player's movement is overridden.
+class CustomGravity : public Engine::Behaviour {
+ public:
+  bool isGravityOn = true;
+  bool useGlobalScale = true;
+  float gravityScale = 0.0f;
+
+  static void Describe(Engine::Fields<CustomGravity>& f);
+  void CopyFieldsFrom(const Engine::Component& original) override;
+  void RemapReferences(const Engine::ObjectRemap& remap) override;
+
+  // Samples the scale in force: GameManager's global one, or this body's own.
+  void SetScale();
+  void SetScale(float scale) { _currentGravityScale = scale; }
+  float currentGravityScale() const { return _currentGravityScale; }
+
+ protected:
+  void OnStart() override;
+  void OnFixedStep() override;
+
+ private:
+  // An authoring convenience: takes the global scale as this body's own.
+  void SetScaleOnChange();
+
+  float _currentGravityScale = 0.0f;
+  Engine::Ref<Engine::RigidBody> _rb;
+  Engine::PhysicsWorld* _world = nullptr;
+};
+
+}  // namespace Ostwick::CustomPhysics

@@ -1,0 +1,32 @@
+#include "game/GameTypes.h"
+
+#include "engine/assets/TypeRegistry.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
+#include "game/CameraSystem/CameraSystemTypes.h"
+#include "game/Core/CoreTypes.h"
+#include "game/CustomPhysics/CustomPhysicsTypes.h"
+#include "game/ObjectPooling/ObjectPoolingTypes.h"
+#include "game/Obstacles/ObstaclesTypes.h"
+#include "game/Player/PlayerTypes.h"
+#include "game/TeleportSystem/Penetration/PenetrationTypes.h"
+#include "game/TeleportSystem/Teleportation/TeleportationTypes.h"
+
+namespace Ostwick {
+
+void RegisterGameTypes(Engine::TypeRegistry& registry) {
+  Engine::RegisterPhysicsTypes(registry);
+  Engine::RegisterRenderTypes(registry);
+  Engine::RegisterUiTypes(registry);
+  Core::RegisterCoreTypes(registry);
+  CameraSystem::RegisterCameraSystemTypes(registry);
+  CustomPhysics::RegisterCustomPhysicsTypes(registry);
+  ObjectPooling::RegisterObjectPoolingTypes(registry);
+  Obstacles::RegisterObstaclesTypes(registry);
+  Player::RegisterPlayerTypes(registry);
+  TeleportSystem::Penetration::RegisterPenetrationTypes(registry);
+  TeleportSystem::Teleportation::RegisterTeleportationTypes(registry);
+}
+
+}  // namespace Ostwick

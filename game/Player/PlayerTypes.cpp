@@ -1,0 +1,14 @@
+#include "game/Player/PlayerTypes.h"
+
+#include "engine/assets/TypeRegistry.h"
+#include "game/Player/GiveStartingSpeed.h"
+#include "game/Player/PlayerMovement.h"
+
+namespace Ostwick::Player {
+
+void RegisterPlayerTypes(Engine::TypeRegistry& registry) {
+  registry.AddComponent<PlayerMovement>("PlayerMovement");
+  registry.AddComponent<GiveStartingSpeed>("GiveStartingSpeed");
+}
+
+}  // namespace Ostwick::Player

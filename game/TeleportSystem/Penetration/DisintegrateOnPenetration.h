@@ -1,0 +1,57 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/ObjectTemplate.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneNode.h"
+#include "engine/math/Vec3.h"
+#include "game/Core/Utilities/Singleton.h"
+#include "game/ObjectPooling/LifetimePool.h"
+#include "game/ObjectPooling/PoolableObject.h"
+#include "game/TeleportSystem/Penetration/IPenetrationEffect.h"
+
+namespace Engine {
+template <class T>
+class Fields;
+}
+
+namespace Ostwick::TeleportSystem::Penetration {
+
+// Replaces every penetrated obstacle by a grid of pooled debris cubes that fill its volume, grouped under one node
+// that carries the obstacle's rotation.
+class DisintegrateOnPenetration : public Core::Utilities::Singleton<DisintegrateOnPenetration>,
+                                  public IPenetrationEffect {
+ public:
+  static constexpr int X = 0;
+  static constexpr int Y = 1;
+  static constexpr int Z = 2;
+
+  // One debris cube; its root carries the PoolableObject.
+  Engine::Ref<Engine::ObjectTemplate> cubeTemplate;
+  // Largest cube edge per axis; every component must be above 0.
+  Engine::Vec3 maxCubeSize{0.5f, 0.5f, 0.5f};
+  Engine::Ref<Engine::SceneNode> disintegratedParent;
+  float yPosAddition = 0.0f;
+
+  static void Describe(Engine::Fields<DisintegrateOnPenetration>& f);
+
+  void Penetrate(const std::vector<Engine::SceneObject*>& penetratedObjects) override;
+
+  // None until this component has started.
+  ObjectPooling::LifetimePool* cubePool() const { return _cubePool.get(); }
+
+ protected:
+  void OnStart() override;
+
+ private:
+  void Disintegrate(Engine::SceneObject& obj);
+  Engine::SceneNode& TakeGroupNode(Engine::Vec3 position);
+
+  std::unique_ptr<ObjectPooling::LifetimePool> _cubePool;
+  // The group nodes made so far. One whose cubes have all been spawned elsewhere is empty and is used again, so
+  // breaking blocks in a long level does not keep creating objects.
+  std::vector<Engine::Ref<Engine::SceneNode>> _groupNodes;
+};
+
+}  // namespace Ostwick::TeleportSystem::Penetration

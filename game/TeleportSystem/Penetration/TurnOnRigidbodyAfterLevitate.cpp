@@ -1,0 +1,45 @@
+#include "game/TeleportSystem/Penetration/TurnOnRigidbodyAfterLevitate.h"
+
+#include "engine/assets/Fields.h"
+#include "game/ObjectPooling/DeclaredFieldCopy.h"
+
+namespace Ostwick::TeleportSystem::Penetration {
+
+void TurnOnRigidbodyAfterLevitate::Describe(Engine::Fields<TurnOnRigidbodyAfterLevitate>& f) {
+  f.Add("horizontalLevitate", &TurnOnRigidbodyAfterLevitate::horizontalLevitate)
+      .Add("customGravity", &TurnOnRigidbodyAfterLevitate::customGravity)
+      .Add("rb", &TurnOnRigidbodyAfterLevitate::rb);
+}
+
+void TurnOnRigidbodyAfterLevitate::CopyFieldsFrom(const Engine::Component& original) {
+  Behaviour::CopyFieldsFrom(original);
+  ObjectPooling::CopyDeclaredFields(*this, original);
+}
+
+void TurnOnRigidbodyAfterLevitate::RemapReferences(const Engine::ObjectRemap& remap) {
+  ObjectPooling::RemapDeclaredFields(*this, remap);
+}
+
+void TurnOnRigidbodyAfterLevitate::OnStart() {
+  horizontalLevitate->OnBeforeLevitate.Subscribe<&TurnOnRigidbodyAfterLevitate::TurnOffRigidbody>(this);
+  horizontalLevitate->OnAfterLevitate.Subscribe<&TurnOnRigidbodyAfterLevitate::TurnOnRigidbody>(this);
+}
+
+void TurnOnRigidbodyAfterLevitate::OnDestroy() {
+  if (horizontalLevitate) {
+    horizontalLevitate->OnBeforeLevitate.Unsubscribe<&TurnOnRigidbodyAfterLevitate::TurnOffRigidbody>(this);
+    horizontalLevitate->OnAfterLevitate.Unsubscribe<&TurnOnRigidbodyAfterLevitate::TurnOnRigidbody>(this);
+  }
+}
+
+void TurnOnRigidbodyAfterLevitate::TurnOffRigidbody() {
+  rb->SetKinematic(true);
+  customGravity->isGravityOn = false;
+}
+
+void TurnOnRigidbodyAfterLevitate::TurnOnRigidbody() {
+  rb->SetKinematic(false);
+  customGravity->isGravityOn = true;
+}
+
+}  // namespace Ostwick::TeleportSystem::Penetration

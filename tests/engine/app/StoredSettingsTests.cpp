@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/StoredSettings.h"
+#include "engine/core/Log.h"
+#include "tests/engine/assets/TempFolder.h"
+
+namespace {
+
+using Engine::StoredSettings;
+
+class StoredSettingsTest : public ::testing::Test {
+ protected:
+  TestSupport::TempFolder data;
+  Engine::LogRecorder log;
+};
+
+TEST_F(StoredSettingsTest, ValuesSurviveARestartInAReadableFile) {
+  {
+    StoredSettings settings(data.path() / "game");
+    EXPECT_FALSE(settings.HasKey("Level"));
+    EXPECT_EQ(settings.GetInt("Level"), 0);
+    EXPECT_TRUE(settings.SetInt("Level", 3));
+    EXPECT_TRUE(settings.SetString("player", "Ada"));
+  }
+  StoredSettings again(data.path() / "game");
+  EXPECT_EQ(again.GetInt("Level"), 3);
+  EXPECT_EQ(again.GetString("player"), "Ada");
+  EXPECT_EQ(data.Read("game/settings.json"),
+            "{\n  \"ints\": {\n    \"Level\": 3\n  },\n  \"strings\": {\n    \"player\": \"Ada\"\n  }\n}\n");
+  EXPECT_FALSE(std::filesystem::exists(data.path() / "game/settings.json.tmp"));
+  EXPECT_TRUE(log.lines().empty()) << "a missing file is not worth a message";
+}
+
+TEST_F(StoredSettingsTest, ACorruptFileIsReportedKeptAsideAndReadsAsDefaults) {
+  const char* corrupt[] = {
+      "{\"ints\": {\"Level\": 3",             // cut short
+      "[1, 2]",                               // not an object
+      "{\"ints\": {\"Level\": \"three\"}}",   // wrong value type
+      "{\"ints\": {\"Level\": 3000000000}}",  // outside int
+      "{\"strings\": {\"player\": 4}}",       // wrong value type
+      "{\"ints\": []}",                       // wrong section shape
+  };
+  for (const char* text : corrupt) {
+    SCOPED_TRACE(text);
+    log.Clear();
+    data.Write("settings.json", text);
+    StoredSettings settings(data.path());
+    EXPECT_EQ(settings.GetInt("Level", -1), -1);
+    EXPECT_FALSE(settings.HasKey("player"));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, Engine::LogLevel::Error);
+    EXPECT_TRUE(log.Contains("kept aside as")) << log.lines()[0].text;
+    EXPECT_EQ(data.Read("settings.json.corrupt"), text);
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "settings.json"));
+    EXPECT_TRUE(settings.SetInt("Level", 1));
+    EXPECT_EQ(StoredSettings(data.path()).GetInt("Level"), 1);
+    std::filesystem::remove(data.path() / "settings.json");
+  }
+}
+
+TEST_F(StoredSettingsTest, ALeftoverTemporaryFileIsIgnoredAndReplaced) {
+  data.Write("settings.json", R"({"ints": {"Level": 2}})");
+  data.Write("settings.json.tmp", "{\"ints\": {\"Lev");
+  StoredSettings settings(data.path());
+  EXPECT_EQ(settings.GetInt("Level"), 2);
+  EXPECT_TRUE(log.lines().empty());
+  EXPECT_TRUE(settings.SetInt("Level", 4));
+  EXPECT_FALSE(std::filesystem::exists(data.path() / "settings.json.tmp"));
+  EXPECT_EQ(StoredSettings(data.path()).GetInt("Level"), 4);
+}
+
+TEST_F(StoredSettingsTest, AFailedWriteIsReportedAndTheValueHoldsForTheRun) {
+  data.Write("blocker", "a file where the folder should be");
+  std::filesystem::create_directories(data.path() / "busy" / "settings.json.tmp");
+  struct Case {
+    const char* folder;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"blocker/game", "Could not store settings: the folder '"},
+      {"busy", "Could not store settings: Could not create '"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    log.Clear();
+    StoredSettings settings(data.path() / c.folder);
+    EXPECT_FALSE(settings.SetInt("Level", 2));
+    EXPECT_EQ(settings.GetInt("Level"), 2);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, Engine::LogLevel::Error);
+    EXPECT_TRUE(log.Contains(c.message)) << log.lines()[0].text;
+  }
+  EXPECT_FALSE(std::filesystem::exists(data.path() / "busy" / "settings.json"));
+}
+
+TEST_F(StoredSettingsTest, TheDefaultFolderFollowsXdgDataHome) {
+  const char* old = std::getenv("XDG_DATA_HOME");
+  const std::string saved = old != nullptr ? old : "";
+  const char* oldHome = std::getenv("HOME");
+  const std::string savedHome = oldHome != nullptr ? oldHome : "";
+  setenv("XDG_DATA_HOME", "/somewhere/data", 1);
+  EXPECT_EQ(StoredSettings::DefaultFolder(), std::filesystem::path("/somewhere/data/Ostwick/TeleportRunner"));
+  setenv("XDG_DATA_HOME", "relative/is/ignored", 1);
+  setenv("HOME", "/home/ada", 1);
+  EXPECT_EQ(StoredSettings::DefaultFolder(), std::filesystem::path("/home/ada/.local/share/Ostwick/TeleportRunner"));
+  if (old != nullptr) {
+    setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  } else {
+    unsetenv("XDG_DATA_HOME");
+  }
+  if (oldHome != nullptr) {
+    setenv("HOME", savedHome.c_str(), 1);
+  }
+}
+
+TEST_F(StoredSettingsTest, TheNewestSettingsAreCurrent) {
+  EXPECT_EQ(StoredSettings::Current(), nullptr);
+  {
+    StoredSettings outer(data.path() / "a");
+    EXPECT_EQ(StoredSettings::Current(), &outer);
+    {
+      StoredSettings inner(data.path() / "b");
+      EXPECT_EQ(StoredSettings::Current(), &inner);
+    }
+    EXPECT_EQ(StoredSettings::Current(), &outer);
+  }
+  EXPECT_EQ(StoredSettings::Current(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "PhysicsScene.h"
+
+namespace PhysicsTest {
+namespace {
+
+// One scenario: a handful of bodies built in code, something done before every step, and what must hold after.
+struct MotionCase {
+  const char* name;
+  std::function<void(PhysicsScene&)> build;
+  int steps;
+  std::function<void(PhysicsScene&)> everyStep;
+  std::function<void(PhysicsScene&)> check;
+};
+
+SceneObject& Find(PhysicsScene& s, const char* name) {
+  return *s.runtime.FindObject(name);
+}
+
+void NoGravity(SceneObject& o) {
+  BodyOf(o).SetUseGravity(false);
+}
+
+const MotionCase Cases[] = {
+    {"BoxFallsAndRestsOnGround",
+     [](PhysicsScene& s) {
+       s.Ground();
+       s.Box("Box", {0, 3, 0});
+     },
+     150, nullptr,
+     [](PhysicsScene& s) {
+       EXPECT_NEAR(Find(s, "Box").node().position().y, 0.5f, 0.02f);
+       EXPECT_NEAR(BodyOf(Find(s, "Box")).velocity().Length(), 0.0f, 0.05f);
+     }},
+    {"SleepingBodyWithoutGravityStaysUntilAForceWakesIt",
+     [](PhysicsScene& s) {
+       SceneObject& o = s.Box("Box", {0, 3, 0});
+       NoGravity(o);
+       BodyOf(o).Sleep();
+     },
+     50, nullptr,
+     [](PhysicsScene& s) {
+       RigidBody& body = BodyOf(Find(s, "Box"));
+       EXPECT_EQ(body.position(), (Vec3{0, 3, 0}));
+       EXPECT_TRUE(body.IsSleeping());
+       body.AddForce({0, 50, 0});
+       s.Steps(1);
+       EXPECT_FALSE(body.IsSleeping());
+       EXPECT_GT(body.position().y, 3.0f);
+     }},
+    {"AccelerationMovesDifferentMassesAlike",
+     [](PhysicsScene& s) {
+       NoGravity(s.Box("Light", {0, 0, 0}));
+       NoGravity(s.Box("Heavy", {5, 0, 0}));
+       BodyOf(Find(s, "Heavy")).SetMass(8);
+     },
+     50,
+     [](PhysicsScene& s) {
+       BodyOf(Find(s, "Light")).AddForce({0, 0, 4}, ForceMode::Acceleration);
+       BodyOf(Find(s, "Heavy")).AddForce({0, 0, 4}, ForceMode::Acceleration);
+     },
+     [](PhysicsScene& s) {
+       EXPECT_NEAR(BodyOf(Find(s, "Light")).velocity().z, 4.0f, 1e-4f);
+       EXPECT_NEAR(BodyOf(Find(s, "Heavy")).velocity().z, 4.0f, 1e-4f);
+       EXPECT_FLOAT_EQ(Find(s, "Light").node().position().z, Find(s, "Heavy").node().position().z);
+     }},
+    {"ForceMovesAHeavierBodyLess",
+     [](PhysicsScene& s) {
+       NoGravity(s.Box("Light", {0, 0, 0}));
+       NoGravity(s.Box("Heavy", {5, 0, 0}));
+       BodyOf(Find(s, "Heavy")).SetMass(8);
+     },
+     50,
+     [](PhysicsScene& s) {
+       BodyOf(Find(s, "Light")).AddForce({0, 0, 4});
+       BodyOf(Find(s, "Heavy")).AddForce({0, 0, 4});
+     },
+     [](PhysicsScene& s) {
+       EXPECT_NEAR(BodyOf(Find(s, "Light")).velocity().z, 4.0f, 1e-4f);
+       EXPECT_NEAR(BodyOf(Find(s, "Heavy")).velocity().z, 0.5f, 1e-4f);
+     }},
+    {"DragDividesVelocityEachStep",
+     [](PhysicsScene& s) {
+       SceneObject& o = s.Box("Box", {0, 0, 0});
+       NoGravity(o);
+       BodyOf(o).SetDrag(2.0f);
+       BodyOf(o).SetVelocity({0, 0, 10});
+     },
+     10, nullptr,
+     [](PhysicsScene& s) {
+       const float expected = 10.0f / std::pow(1.0f + 2.0f * Dt, 10.0f);
+       EXPECT_NEAR(BodyOf(Find(s, "Box")).velocity().z, expected, 1e-4f);
+     }},
+    {"BodyWithItsColliderOffFallsExactlyAsInTheWorld",
+     // The sinking debris: out of the collision world, the layer integrates it as Bullet would.
+     [](PhysicsScene& s) {
+       for (const char* name : {"Inside", "Outside"}) {
+         // The same place: the one outside the collision world cannot touch the other.
+         SceneObject& o = s.Box(name, {0, 100, 0});
+         BodyOf(o).SetDrag(0.5f);
+         BodyOf(o).SetVelocity({1, 2, 3});
+         BodyOf(o).SetAngularVelocity({0, 1, 0});
+       }
+       ColliderOf(Find(s, "Outside")).SetEnabled(false);
+     },
+     40,
+     [](PhysicsScene& s) {
+       BodyOf(Find(s, "Inside")).AddForce({0, 0, 1}, ForceMode::Acceleration);
+       BodyOf(Find(s, "Outside")).AddForce({0, 0, 1}, ForceMode::Acceleration);
+     },
+     [](PhysicsScene& s) {
+       const Vec3 in = Find(s, "Inside").node().position();
+       const Vec3 out = Find(s, "Outside").node().position();
+       EXPECT_EQ(s.world.stats().bodiesColliding, 1);
+       EXPECT_LT(out.y, 100.0f);
+       EXPECT_EQ(out.x, in.x);
+       EXPECT_EQ(out.y, in.y);
+       EXPECT_EQ(out.z, in.z);
+       EXPECT_EQ(Find(s, "Outside").node().rotation(), Find(s, "Inside").node().rotation());
+     }},
+    {"BodyWithItsColliderOffGlidesThroughTheGround",
+     [](PhysicsScene& s) {
+       s.Ground();
+       SceneObject& o = s.Box("Box", {0, 0.5f, 0});
+       NoGravity(o);
+       ColliderOf(o).SetEnabled(false);
+       BodyOf(o).SetVelocity({0, -1, 0});
+     },
+     50, nullptr, [](PhysicsScene& s) { EXPECT_NEAR(Find(s, "Box").node().position().y, -0.5f, 1e-4f); }},
+    {"LayersThatDoNotCollidePassThrough",
+     [](PhysicsScene& s) {
+       s.world.SetLayersCollide(8, 10, false);
+       s.Ground(0, 8);
+       s.Box("Ghost", {0, 2, 0}).SetLayer(10);
+       s.Box("Solid", {3, 2, 0}).SetLayer(9);
+     },
+     100, nullptr,
+     [](PhysicsScene& s) {
+       EXPECT_LT(Find(s, "Ghost").node().position().y, -1.0f);
+       EXPECT_NEAR(Find(s, "Solid").node().position().y, 0.5f, 0.02f);
+     }},
+    {"LayerChangeTakesEffectAtOnce",
+     [](PhysicsScene& s) {
+       s.world.SetLayersCollide(8, 10, false);
+       s.Ground(0, 8);
+       s.Box("Box", {0, 0.5f, 0}).SetLayer(9);
+     },
+     20, nullptr,
+     [](PhysicsScene& s) {
+       SceneObject& box = Find(s, "Box");
+       EXPECT_NEAR(box.node().position().y, 0.5f, 0.02f);
+       box.SetLayer(10);
+       s.Steps(30);
+       EXPECT_LT(box.node().position().y, 0.0f);
+     }},
+    {"ChildColliderMovesWithItsBody",
+     [](PhysicsScene& s) {
+       s.Ground();
+       SceneObject& body = s.runtime.CreateObject("Body");
+       body.node().SetPosition({0, 3, 0});
+       body.AddComponent<RigidBody>();
+       for (float x : {-1.0f, 1.0f}) {
+         SceneObject& foot = s.runtime.CreateObject(x < 0 ? "Left" : "Right", &body.node());
+         foot.node().SetLocalPosition({x, 0, 0});
+         foot.AddComponent<BoxCollider>();
+       }
+     },
+     150, nullptr,
+     [](PhysicsScene& s) {
+       EXPECT_EQ(ColliderOf(Find(s, "Left")).attachedRigidBody(), &BodyOf(Find(s, "Body")));
+       EXPECT_NEAR(Find(s, "Body").node().position().y, 0.5f, 0.02f);
+       EXPECT_NEAR(Find(s, "Right").node().position().x - Find(s, "Left").node().position().x, 2.0f, 1e-3f);
+     }},
+    {"KinematicMovePushesADynamicBody",
+     [](PhysicsScene& s) {
+       s.Ground();
+       s.Box("Pusher", {-2, 0.5f, 0}, {1, 0.8f, 1});
+       BodyOf(Find(s, "Pusher")).SetKinematic(true);
+       s.Box("Box", {0, 0.5f, 0});
+     },
+     60,
+     [](PhysicsScene& s) {
+       RigidBody& pusher = BodyOf(Find(s, "Pusher"));
+       pusher.MovePosition(pusher.position() + Vec3{2.0f * Dt, 0, 0});
+     },
+     [](PhysicsScene& s) {
+       EXPECT_NEAR(Find(s, "Pusher").node().position().x, 0.4f, 1e-4f);
+       EXPECT_GT(Find(s, "Box").node().position().x, 1.2f);
+     }},
+    {"DeactivatedBodyIsOutOfTheWorldEntirely",
+     [](PhysicsScene& s) {
+       s.Ground();
+       s.Box("Box", {0, 3, 0});
+     },
+     10, nullptr,
+     [](PhysicsScene& s) {
+       SceneObject& box = Find(s, "Box");
+       box.SetActive(false);
+       EXPECT_EQ(s.world.stats().bodies, 0);
+       EXPECT_EQ(s.world.stats().colliders, 1);
+       const Vec3 parked = box.node().position();
+       s.Steps(10);
+       EXPECT_EQ(box.node().position(), parked);
+       box.SetActive(true);
+       EXPECT_EQ(s.world.stats().bodiesColliding, 1);
+       s.Steps(10);
+       EXPECT_LT(box.node().position().y, parked.y);
+     }},
+};
+
+void PrintTo(const MotionCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class BodyMotion : public ::testing::TestWithParam<MotionCase> {};
+
+TEST_P(BodyMotion, Scenario) {
+  const MotionCase& c = GetParam();
+  PhysicsScene scene;
+  c.build(scene);
+  for (int i = 0; i < c.steps; ++i) {
+    if (c.everyStep) {
+      c.everyStep(scene);
+    }
+    scene.Steps(1);
+  }
+  c.check(scene);
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, BodyMotion, ::testing::ValuesIn(Cases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace PhysicsTest

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderQueue.h"
+
+namespace {
+
+using namespace Engine;
+
+class RenderQueueFixture : public ::testing::Test {
+ protected:
+  MeshRenderer& Add(std::shared_ptr<const Mesh> mesh, Vec3 at, std::shared_ptr<Material> m) {
+    SceneObject& o = runtime.CreateObject("Shape");
+    o.node().SetPosition(at);
+    auto& r = o.AddComponent<MeshRenderer>();
+    r.mesh = std::move(mesh);
+    r.materials.push_back(std::move(m));
+    return r;
+  }
+  void Build(RenderQueue::Pass pass = RenderQueue::Pass::Camera) {
+    const Mat4 view = Mat4::TRS(eye, Quat::Identity(), Vec3::One()).Inverse();
+    queue.Build(&runtime, Mat4::Perspective(60, 1, 0.3f, 100) * view, eye, pass);
+  }
+
+  Runtime runtime;
+  RenderQueue queue;
+  Vec3 eye{0, 0, -10};
+};
+
+TEST_F(RenderQueueFixture, OneDrawPerMeshWhateverTheMaterials) {
+  for (int i = 0; i < 50; ++i) {
+    const int row = i / 5;
+    Add(Mesh::Cube(), {static_cast<float>(i % 5) - 2, 0, static_cast<float>(row)}, std::make_shared<Material>());
+    Add(Mesh::Sphere(), {0, 1, static_cast<float>(i)}, std::make_shared<Material>(ColorRGBA::Red(), false));
+  }
+  Build();
+  ASSERT_EQ(queue.batches().size(), 2u);
+  EXPECT_EQ(queue.batches()[0].count + queue.batches()[1].count, 100u);
+  EXPECT_EQ(queue.instances().size(), 100u);
+}
+
+TEST_F(RenderQueueFixture, InstancesCarryColourAndFlags) {
+  auto m = std::make_shared<Material>(ColorRGBA{0.1f, 0.2f, 0.3f, 0.4f}, false);
+  m->emissionColor = {0.5f, 0.6f, 0.7f, 1};
+  Add(Mesh::Cube(), {1, 2, 3}, m).receiveShadows = false;
+  Add(Mesh::Cube(), {0, 0, 0}, std::make_shared<Material>());
+  Build();
+  ASSERT_EQ(queue.instances().size(), 2u);
+  const InstanceData& a = queue.instances()[0];
+  EXPECT_FLOAT_EQ(a.color[2], 0.3f);
+  EXPECT_FLOAT_EQ(a.extra[1], 0.6f);
+  EXPECT_FLOAT_EQ(a.extra[3], 0.0f);  // unlit, no shadows
+  EXPECT_FLOAT_EQ(a.row1[3], 2.0f);   // the model matrix' translation
+  EXPECT_FLOAT_EQ(queue.instances()[1].extra[3], 3.0f);
+}
+
+TEST_F(RenderQueueFixture, TransparentInstancesComeAfterOpaqueOnesFarthestFirst) {
+  auto glass = std::make_shared<Material>();
+  glass->transparent = true;
+  for (const float z : {2.0f, 9.0f, 5.0f}) {
+    Add(Mesh::Cube(), {0, 0, z}, glass);
+  }
+  Add(Mesh::Cube(), {0, 0, 20}, std::make_shared<Material>());
+  Build();
+  ASSERT_EQ(queue.batches().size(), 2u);
+  EXPECT_FALSE(queue.batches()[0].transparent);
+  EXPECT_TRUE(queue.batches()[1].transparent);
+  const auto& inst = queue.instances();
+  EXPECT_FLOAT_EQ(inst[1].row2[3], 9.0f);
+  EXPECT_FLOAT_EQ(inst[2].row2[3], 5.0f);
+  EXPECT_FLOAT_EQ(inst[3].row2[3], 2.0f);
+}
+
+TEST_F(RenderQueueFixture, CullsWhatTheCameraCannotSeeAndWhatIsNotDrawn) {
+  Add(Mesh::Cube(), {0, 0, 0}, std::make_shared<Material>());
+  Add(Mesh::Cube(), {0, 0, -20}, std::make_shared<Material>());  // behind the camera
+  Add(Mesh::Cube(), {60, 0, 0}, std::make_shared<Material>());   // far to the side
+  Add(Mesh::Cube(), {0, 0, 1}, std::make_shared<Material>()).SetEnabled(false);
+  Add(Mesh::Cube(), {0, 0, 2}, std::make_shared<Material>()).sceneObject().SetActive(false);
+  Add(Mesh::Cube(), {0, 0, 3}, nullptr);
+  Build();
+  EXPECT_EQ(queue.instances().size(), 1u);
+  EXPECT_EQ(queue.culledCount(), 2);
+}
+
+TEST_F(RenderQueueFixture, ShadowPassKeepsCastersOnly) {
+  Add(Mesh::Cube(), {0, 0, 0}, std::make_shared<Material>());
+  Add(Mesh::Cube(), {1, 0, 0}, std::make_shared<Material>()).castShadows = false;
+  auto faded = std::make_shared<Material>(ColorRGBA{1, 1, 1, 0.3f});
+  faded->transparent = true;
+  Add(Mesh::Cube(), {2, 0, 0}, faded);
+  Build(RenderQueue::Pass::Shadow);
+  EXPECT_EQ(queue.instances().size(), 1u);
+}
+
+TEST_F(RenderQueueFixture, OwnMaterialCopyChangesOneRendererOnly) {
+  auto shared = std::make_shared<Material>(ColorRGBA::White());
+  MeshRenderer& a = Add(Mesh::Cube(), {0, 0, 0}, shared);
+  MeshRenderer& b = Add(Mesh::Cube(), {1, 0, 0}, shared);
+  a.material().SetColor("_Color", ColorRGBA::Red());
+  EXPECT_EQ(a.material().GetColor("_Color"), ColorRGBA::Red());
+  EXPECT_EQ(shared->color, ColorRGBA::White());
+  EXPECT_EQ(b.sharedMaterial(), shared.get());
+  // Asking again gives the same copy; a newly assigned shared material gets a new copy.
+  Material* first = &a.material();
+  EXPECT_EQ(&a.material(), first);
+  a.SetSharedMaterial(shared);
+  EXPECT_NE(&a.material(), first);
+  EXPECT_EQ(a.material().color, ColorRGBA::White());
+}
+
+TEST_F(RenderQueueFixture, CopiesOfATemplateShareMaterialsUntilOneAsksForItsOwn) {
+  auto shared = std::make_shared<Material>(ColorRGBA::White());
+  MeshRenderer& original = Add(Mesh::Cube(), {0, 0, 0}, shared);
+  original.material().color = ColorRGBA::Blue();
+  SceneObject& copy = runtime.Instantiate(original.sceneObject(), {3, 0, 0}, Quat::Identity());
+  auto* r = copy.GetComponent<MeshRenderer>();
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->mesh, Mesh::Cube());
+  EXPECT_EQ(r->sharedMaterial(), original.sharedMaterial());
+  r->material().color = ColorRGBA::Green();
+  EXPECT_EQ(original.material().color, ColorRGBA::Blue());
+}
+
+TEST(Material, UnknownColourPropertyIsLoggedWithTheMaterialName) {
+  LogRecorder log;
+  Material m;
+  m.SetName("Debris");
+  m.SetColor("_Tint", ColorRGBA::Red());
+  EXPECT_EQ(m.color, ColorRGBA::White());
+  EXPECT_TRUE(log.Contains("'Debris'"));
+  EXPECT_TRUE(log.Contains("'_Tint'"));
+}
+
+}  // namespace

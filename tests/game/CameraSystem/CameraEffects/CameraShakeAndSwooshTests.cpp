@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/Runtime.h"
+#include "engine/math/Curve.h"
+#include "game/CameraSystem/CameraController.h"
+#include "game/CameraSystem/CameraEffects/CameraShake.h"
+#include "game/CameraSystem/CameraEffects/CameraSwooshEffect.h"
+#include "game/CameraSystem/Interfaces/ITargetPositionProvider.h"
+#include "game/TeleportSystem/TeleportTestSupport.h"
+
+namespace {
+
+using Engine::Vec3;
+using Ostwick::CameraSystem::CameraController;
+using Ostwick::CameraSystem::CameraEffects::CameraShake;
+using Ostwick::CameraSystem::CameraEffects::CameraSwooshEffect;
+
+using Target = TeleportTest::TargetStub;
+
+// Frames of 1/32 s, which add up exactly.
+constexpr float Frame = 1.0f / 32.0f;
+
+// A camera rig (controller and shake, the shaken node below it) and a swoosh on a teleport object.
+class CameraEffectsTest : public ::testing::Test {
+ protected:
+  Engine::Runtime runtime;
+  CameraController* controller = nullptr;
+  CameraShake* shake = nullptr;
+  CameraSwooshEffect* swoosh = nullptr;
+  Target* target = nullptr;
+  Engine::SceneNode* shaken = nullptr;
+
+  void SetUp() override {
+    CameraShake::constantShake = false;
+    runtime.LoadSceneNow([&](Engine::Runtime& r) {
+      auto& rig = r.CreateObject("Camera");
+      controller = &rig.AddComponent<CameraController>();
+      target = &rig.AddComponent<Target>();
+      shake = &rig.AddComponent<CameraShake>();
+      shaken = &r.CreateObject("Shaken", &rig.node()).node();
+      shake->cameraTransform = shaken;
+      shake->magnitude = 0.5f;
+      shake->constantShakeMagnitude = 0.25f;
+      swoosh = &r.CreateObject("Teleport Manager").AddComponent<CameraSwooshEffect>();
+    });
+    runtime.Tick(Frame);
+  }
+  // Frames until the condition holds (at most 1000).
+  template <class F>
+  int FramesUntil(F&& done) {
+    int frames = 0;
+    while (!done() && frames < 1000) {
+      runtime.Tick(Frame);
+      ++frames;
+    }
+    return frames;
+  }
+  bool AtRest(Vec3 rest) const { return shaken->localPosition() == rest; }
+};
+
+TEST_F(CameraEffectsTest, TimedShakeCountsRealTime) {
+  shake->duration = 0.125f;
+  for (float timeScale : {1.0f, 0.1f}) {
+    runtime.clock().SetTimeScale(timeScale);
+    runtime.Tick(Frame);
+    shake->Shake();
+    EXPECT_FALSE(AtRest({}));
+    EXPECT_LE(std::max({std::abs(shaken->localPosition().x), std::abs(shaken->localPosition().y),
+                        std::abs(shaken->localPosition().z)}),
+              0.5f);
+    EXPECT_EQ(FramesUntil([&] { return AtRest({}); }), 4) << "time scale " << timeScale;
+  }
+}
+
+TEST_F(CameraEffectsTest, ZeroDurationRestoresAtOnce) {
+  shaken->SetLocalPosition({0.5f, 0, 0});
+  shake->Shake(0.0f, 3.0f);
+  EXPECT_TRUE(AtRest({0.5f, 0, 0}));
+}
+
+TEST_F(CameraEffectsTest, ConstantShakeRunsUntilStoppedThenRestores) {
+  shake->ConstantShake();
+  EXPECT_TRUE(CameraShake::constantShake);
+  for (int i = 0; i < 5; ++i) {
+    runtime.Tick(Frame);
+    EXPECT_FALSE(AtRest({}));
+    EXPECT_LE(shaken->localPosition().Length(), 0.25f * 1.7321f);
+  }
+  CameraShake::StopConstantShake();
+  runtime.Tick(Frame);
+  EXPECT_TRUE(AtRest({}));
+}
+
+TEST_F(CameraEffectsTest, SwooshFreezesGlidesInScaledTimeAndEndsWithARealTimeShake) {
+  swoosh->delayTime = 0.25f;
+  swoosh->effectTime = 0.5f;
+  swoosh->effectCurve = Engine::Curve::Linear(0, 0, 1, 1);
+  shake->duration = 0.125f;
+  struct Timing {
+    int frozen;
+    int overridden;
+    int shaking;
+  };
+  auto measure = [&](float timeScale) {
+    runtime.clock().SetTimeScale(timeScale);
+    controller->node().SetPosition({0, 0, 0});
+    target->position = {0, 0, 10};
+    swoosh->ApplyEffect();
+    Timing t{};
+    EXPECT_TRUE(controller->isCameraMovementOverriden);
+    t.frozen = FramesUntil([&] { return controller->node().position() != Vec3{}; });
+    t.overridden = t.frozen + FramesUntil([&] { return !controller->isCameraMovementOverriden; });
+    EXPECT_EQ(controller->node().position(), (Vec3{0, 0, 10}));
+    t.shaking = FramesUntil([&] { return AtRest({}); });
+    return t;
+  };
+  const Timing normal = measure(1.0f);
+  const Timing slow = measure(0.5f);
+  EXPECT_NEAR(normal.frozen, 8, 1);
+  EXPECT_NEAR(normal.overridden, 8 + 16 + 1, 1);
+  EXPECT_NEAR(slow.frozen, 2 * normal.frozen, 1) << "the delay is scaled time";
+  EXPECT_NEAR(slow.overridden, 2 * normal.overridden, 2) << "so is the glide";
+  EXPECT_EQ(slow.shaking, normal.shaking) << "the closing shake is real time";
+  EXPECT_EQ(normal.shaking, 4);
+}
+
+TEST_F(CameraEffectsTest, AnOvershootingCurvePassesTheTargetAndAMovingTargetIsChased) {
+  swoosh->delayTime = 0.0f;
+  swoosh->effectTime = 0.25f;
+  swoosh->effectCurve = Engine::Curve();
+  swoosh->effectCurve.AddKey(0, 0);
+  swoosh->effectCurve.AddKey(0.5f, 1.3f);
+  swoosh->effectCurve.AddKey(1, 1);
+  controller->node().SetPosition({0, 0, 0});
+  target->position = {0, 0, 10};
+  swoosh->ApplyEffect();
+  float furthest = 0;
+  int frames = 0;
+  while (controller->isCameraMovementOverriden && frames++ < 100) {
+    runtime.Tick(Frame);
+    furthest = std::max(furthest, controller->node().position().z);
+    if (frames <= 3) {
+      target->position.z += 0.5f;
+    }
+  }
+  EXPECT_GT(furthest, target->position.z + 2.0f) << "beyond the desired position";
+  EXPECT_FLOAT_EQ(controller->node().position().z, target->position.z) << "ends on the moved target";
+}
+
+}  // namespace

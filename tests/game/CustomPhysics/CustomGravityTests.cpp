@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "game/support/ShatterScene.h"
+
+namespace ShatterTest {
+namespace {
+
+// A free box high above everything, falling under the game's gravity only.
+RigidBody& FallingBox(ShatterScene& s, float x, float mass, CustomGravity** gravity) {
+  SceneObject& o = s.runtime.CreateObject("Box");
+  o.node().SetPosition({x, 50.0f, 0.0f});
+  RigidBody& rb = o.AddComponent<RigidBody>();
+  rb.SetMass(mass);
+  o.AddComponent<BoxCollider>();
+  *gravity = &o.AddComponent<CustomGravity>();
+  return rb;
+}
+
+struct GravityCase {
+  const char* name;
+  bool isGravityOn;
+  bool overridden;
+  bool useGlobalScale;
+  float ownScale;
+  float globalScale;
+  float expectedFactor;  // of the world's gravity per second
+};
+
+class CustomGravityCases : public ::testing::TestWithParam<GravityCase> {};
+
+TEST_P(CustomGravityCases, AcceleratesByTheScaleInForce) {
+  const GravityCase& c = GetParam();
+  ShatterScene s;
+  s.game->gravityScale = c.globalScale;
+  CustomGravity* gravity = nullptr;
+  RigidBody& rb = FallingBox(s, 20.0f, 1.0f, &gravity);
+  gravity->useGlobalScale = c.useGlobalScale;
+  gravity->gravityScale = c.ownScale;
+  s.Frames(1);
+  rb.SetVelocity({0.0f, 0.0f, 3.0f});
+  gravity->isGravityOn = c.isGravityOn;
+  s.player->isMovementOverriden = c.overridden;
+  const auto before = s.runtime.stats().fixedSteps;
+  s.Frames(10);
+  const float seconds = static_cast<float>(s.runtime.stats().fixedSteps - before) * Dt;
+  EXPECT_FALSE(rb.useGravity()) << "the engine's own gravity stays off";
+  EXPECT_NEAR(rb.velocity().y, -9.81f * c.expectedFactor * seconds, 1e-3f);
+  EXPECT_NEAR(rb.velocity().z, 3.0f, 1e-4f) << "only the vertical speed changes";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CustomGravityCases,
+                         ::testing::Values(GravityCase{"GlobalScale", true, false, true, 0.0f, 1.0f, 1.0f},
+                                           GravityCase{"DoubleGlobalScale", true, false, true, 0.0f, 2.0f, 2.0f},
+                                           GravityCase{"Switched off", false, false, true, 0.0f, 1.0f, 0.0f},
+                                           GravityCase{"MovementOverridden", true, true, true, 0.0f, 1.0f, 0.0f},
+                                           GravityCase{"OwnScaleZero", true, false, false, 0.0f, 1.0f, 0.0f},
+                                           GravityCase{"NegativeOwnScale", true, false, false, -1.0f, 1.0f, -1.0f}),
+                         [](const auto& param) {
+                           std::string n = param.param.name;
+                           std::erase(n, ' ');
+                           return n;
+                         });
+
+TEST(CustomGravity, BodiesOfDifferentMassFallAlike) {
+  ShatterScene s;
+  CustomGravity* g = nullptr;
+  RigidBody& light = FallingBox(s, 20.0f, 0.5f, &g);
+  RigidBody& heavy = FallingBox(s, 25.0f, 40.0f, &g);
+  s.Frames(30);
+  EXPECT_LT(light.velocity().y, -1.0f);
+  EXPECT_FLOAT_EQ(light.velocity().y, heavy.velocity().y);
+  EXPECT_FLOAT_EQ(light.position().y, heavy.position().y);
+}
+
+TEST(CustomGravity, TheGlobalScaleIsSampledOnlyWhenSetScaleRuns) {
+  ShatterScene s;
+  CustomGravity* gravity = nullptr;
+  FallingBox(s, 20.0f, 1.0f, &gravity);
+  s.Frames(1);
+  s.game->gravityScale = 3.0f;
+  EXPECT_FLOAT_EQ(gravity->currentGravityScale(), 1.0f);
+  gravity->SetScale();
+  EXPECT_FLOAT_EQ(gravity->currentGravityScale(), 3.0f);
+}
+
+}  // namespace
+}  // namespace ShatterTest

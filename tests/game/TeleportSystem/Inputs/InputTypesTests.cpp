@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "game/CameraSystem/CameraController.h"
+#include "game/TeleportSystem/Inputs/JoystickInput.h"
+#include "game/TeleportSystem/Inputs/StandardDeadZoneLock.h"
+#include "game/TeleportSystem/Inputs/TapInput.h"
+#include "game/TeleportSystem/TeleportTestSupport.h"
+
+namespace {
+
+using namespace TeleportTest;
+using Ostwick::CameraSystem::CameraController;
+using Ostwick::TeleportSystem::Inputs::JoystickInput;
+using Ostwick::TeleportSystem::Inputs::StandardDeadZoneLock;
+using Ostwick::TeleportSystem::Inputs::TapInput;
+
+TEST(JoystickInputTest, TheDragSinceTouchDown) {
+  Engine::Runtime runtime;
+  JoystickInput* joystick = nullptr;
+  runtime.LoadSceneNow([&](Engine::Runtime& r) {
+    r.CreateObject("Input").AddComponent<InputManager>();
+    joystick = &r.CreateObject("Teleport Manager").AddComponent<JoystickInput>();
+  });
+  FingerScript script(runtime);
+  script.Down({100, 100});
+  script.Hold();
+  EXPECT_EQ(joystick->GetInput(), (Vec3{0, 0, 0})) << "a finger that has not moved";
+  script.Move({130, 300});
+  EXPECT_EQ(joystick->GetInput(), (Vec3{30, 200, 0}));
+  script.Up();
+  script.Down({500, 500});
+  script.Up();
+  EXPECT_EQ(joystick->GetInput(), (Vec3{30, 200, 0})) << "a tap keeps the previous drag";
+}
+
+TEST(TapInputTest, ThePointedSpotRelativeToTheCentreObject) {
+  Engine::Screen::Current().SetSize(1080, 1920);
+  Engine::Runtime runtime;
+  TapInput* tap = nullptr;
+  Engine::Camera* camera = nullptr;
+  runtime.LoadSceneNow([&](Engine::Runtime& r) {
+    r.CreateObject("Input").AddComponent<InputManager>();
+    auto& cam = r.CreateObject("Camera");
+    cam.node().SetPosition({1, 6, -8});
+    cam.node().LookAt({0, 1, 2});
+    camera = &cam.AddComponent<Engine::Camera>();
+    cam.AddComponent<CameraController>();
+    auto& player = r.CreateObject("Player");
+    player.node().SetPosition({0.5f, 1, 3});
+    tap = &r.CreateObject("Teleport Manager").AddComponent<TapInput>();
+    tap->centerObject = &player.node();
+  });
+  ASSERT_EQ(CameraController::MainCamera.Get(), camera);
+  const Vec3 centre = camera->WorldToScreenPoint({0.5f, 1, 3});
+  FingerScript script(runtime);
+  script.Down({0, 0});
+  script.Move({centre.x, centre.y + 1.25f});
+  const Vec3 onCentre = tap->GetInput();
+  EXPECT_NEAR(onCentre.Length(), 0.0f, 1e-3f) << Text(onCentre);
+
+  script.Move({centre.x + 200, centre.y + 300});
+  const Vec3 upRight = tap->GetInput();
+  EXPECT_GT(upRight.x, 0.5f);
+  EXPECT_GT(upRight.y, 0.5f);
+  EXPECT_NEAR(Vec3::Dot(upRight, camera->forward()), 0.0f, 1e-3f)
+      << "on the plane through the centre facing the camera";
+  script.Up();
+}
+
+class DeadZoneTest : public ::testing::Test {
+ protected:
+  Engine::Runtime runtime;
+  TeleportManager* manager = nullptr;
+
+  void SetUp() override {
+    runtime.LoadSceneNow([&](Engine::Runtime& r) {
+      r.CreateObject("Input").AddComponent<InputManager>();
+      auto& o = r.CreateObject("Teleport Manager");
+      manager = &o.AddComponent<TeleportManager>();
+      o.AddComponent<StandardDeadZoneLock>().deadZoneRadius = 100;
+    });
+  }
+};
+
+TEST_F(DeadZoneTest, ChargesOnceTheFingerIsSeenStrictlyInsideTheZone) {
+  struct Case {
+    const char* what;
+    std::vector<Vec2> heldAt;  // one charge frame each, touch-down at (0, 0)
+    std::vector<bool> charged;
+  };
+  const Case cases[] = {
+      {"99.9 pixels away locks", {{99.9f, 0}}, {true}},
+      {"exactly 100 pixels away does not", {{100, 0}}, {false}},
+      {"outside, then back inside, then anywhere",
+       {{0, 150}, {0, 120}, {60, 0}, {400, 400}},
+       {false, false, true, true}},
+  };
+  FingerScript script(runtime, 0.1f);
+  for (const Case& c : cases) {
+    script.Down({0, 0});
+    for (std::size_t i = 0; i < c.heldAt.size(); ++i) {
+      const float before = manager->currentEnergyTime;
+      script.Move(c.heldAt[i]);
+      EXPECT_EQ(manager->currentEnergyTime > before, c.charged[i]) << c.what << ", charge frame " << i;
+    }
+    script.Up();
+  }
+}
+
+TEST_F(DeadZoneTest, EveryTouchIsCheckedAgain) {
+  FingerScript script(runtime, 0.1f);
+  script.Down({0, 0});
+  script.Hold();
+  EXPECT_GT(manager->currentEnergyTime, 0.0f);
+  script.Up();
+  script.Down({0, 0});
+  script.Move({0, 300});
+  EXPECT_EQ(manager->currentEnergyTime, 0.0f) << "the lock of the previous touch is gone";
+  script.Up();
+}
+
+}  // namespace
