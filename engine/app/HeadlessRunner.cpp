@@ -117,6 +117,7 @@ RunReport HeadlessRunner::Run() {
     PhysicsWorld physics(runtime, ToPhysicsSettings(project));
     scenes.emplace(runtime, loader, sceneFiles);
     scenes->SetListener(trace.get());
+    physics.SetPairObserver(trace.get());
     Clock& clock = runtime.clock();
     clock.SetFixedDeltaTime(project.fixedDeltaTime);
     clock.SetMaximumDeltaTime(project.maximumDeltaTime);
@@ -171,6 +172,7 @@ RunReport HeadlessRunner::Run() {
                      BuildStateDump({runtime, assets.types(), project.layers, &assets, &settings, &*scenes}));
     }
     scenes->SetListener(nullptr);
+    physics.SetPairObserver(nullptr);
   }
   if (trace) {
     trace->Close();

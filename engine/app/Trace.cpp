@@ -5,6 +5,8 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/EventTrace.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
 
 namespace Engine {
 
@@ -73,6 +75,13 @@ void Trace::SceneSwitched(int buildIndex, const std::string& path) {
   line["index"] = buildIndex;
   line["scene"] = path;
   Line(line);
+}
+
+void Trace::OnPairEvent(bool trigger, bool begin, const Collider& a, const Collider& b) {
+  static constexpr std::string_view Types[2][2] = {{"contactEnd", "contactBegin"}, {"overlapEnd", "overlapBegin"}};
+  const SceneObject& oa = a.sceneObject();
+  const SceneObject& ob = b.sceneObject();
+  Contact(Types[trigger ? 1 : 0][begin ? 1 : 0], oa.name(), oa.layer(), ob.name(), ob.layer());
 }
 
 void Trace::Contact(std::string_view type, std::string_view a, int layerA, std::string_view b, int layerB) {

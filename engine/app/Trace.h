@@ -10,6 +10,7 @@
 #include "engine/assets/LayerNames.h"
 #include "engine/core/Log.h"
 #include "engine/math/LayerBits.h"
+#include "engine/physics/IPairObserver.h"
 
 namespace Engine {
 
@@ -21,7 +22,7 @@ namespace Engine {
 //   {"frame": 30, "type": "sceneSwitch", "index": 2, "scene": "scenes/Level3.json"}
 //   {"frame": 41, "type": "overlapBegin", "a": "Player", "b": "Coin", "layers": ["Player", "Collectable"]}
 // While it lives, every event raise and every log line is written to it.
-class Trace : public ISceneListListener {
+class Trace : public ISceneListListener, public IPairObserver {
  public:
   // Raises Error when the file cannot be made.
   Trace(const std::filesystem::path& file, const std::int64_t& frame);
@@ -40,6 +41,8 @@ class Trace : public ISceneListListener {
   LayerBits tracedLayers() const { return _tracedLayers; }
   // `type` is "overlapBegin", "overlapEnd", "contactBegin" or "contactEnd".
   void Contact(std::string_view type, std::string_view a, int layerA, std::string_view b, int layerB);
+  // The physics world's pairs, through Contact.
+  void OnPairEvent(bool trigger, bool begin, const Collider& a, const Collider& b) override;
 
   // Flushes and closes; raises Error when the file could not be written completely.
   void Close();

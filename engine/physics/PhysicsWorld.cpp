@@ -51,6 +51,10 @@ const PhysicsSettings& PhysicsWorld::settings() const {
   return _impl->settings();
 }
 
+void PhysicsWorld::SetPairObserver(IPairObserver* observer) {
+  _impl->pairs().SetObserver(observer);
+}
+
 void PhysicsWorld::SetGravity(Vec3 gravity) {
   _impl->SetGravity(gravity);
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/math/LayerBits.h"
 #include "engine/math/Vec3.h"
+#include "engine/physics/IPairObserver.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/RaycastHit.h"
 
@@ -46,6 +47,8 @@ class PhysicsWorld final : public IFixedStepHook {
   static PhysicsWorld& Of(const Runtime& runtime);
 
   Runtime& runtime() const { return _runtime; }
+  // One observer of every pair event (none to stop).
+  void SetPairObserver(IPairObserver* observer);
   const PhysicsSettings& settings() const;
   Vec3 gravity() const { return settings().gravity; }
   void SetGravity(Vec3 gravity);

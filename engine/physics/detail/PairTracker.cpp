@@ -227,6 +227,9 @@ void PairTracker::Deliver(std::uint32_t index, bool begin) {
   // Copied, and both records made before anyone hears: a receiver may turn a collider off, which destroys the
   // manifold and may move the pair table.
   const Pair pair = _pairs[index];
+  if (_observer != nullptr && pair.a && pair.b) {
+    _observer->OnPairEvent(pair.reportedTrigger, begin, *pair.a.Get(), *pair.b.Get());
+  }
   Contact contacts[2];
   if (!pair.reportedTrigger) {
     contacts[0] = MakeContact(pair, 0, begin);

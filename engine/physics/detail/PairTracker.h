@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
+#include "engine/physics/IPairObserver.h"
 #include "engine/physics/detail/FlatMap.h"
 
 namespace Engine::Detail {
@@ -29,6 +30,7 @@ class PairTracker {
   void Flush();
   // While muted (the world is being torn down) Bullet's reports are ignored.
   void SetMuted(bool muted) { _muted = muted; }
+  void SetObserver(IPairObserver* observer) { _observer = observer; }
   int openPairs() const { return _open; }
 
  private:
@@ -74,6 +76,7 @@ class PairTracker {
   std::vector<std::uint32_t> _dirty;
   int _open = 0;
   bool _muted = false;
+  IPairObserver* _observer = nullptr;
 };
 
 }  // namespace Engine::Detail

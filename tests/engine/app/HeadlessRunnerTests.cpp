@@ -4,6 +4,7 @@
 #include "engine/assets/Json.h"
 #include "engine/assets/LoadError.h"
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "tests/engine/app/AppTestTypes.h"
 #include "tests/engine/assets/TempFolder.h"
 
@@ -143,6 +144,54 @@ TEST_F(HeadlessRunnerTest, OptionsThatDoNotFitTheContentAreRefused) {
   o = Options("a");
   o.sceneFile = (content.path() / "missing.json").string();
   EXPECT_THROW(Engine::HeadlessRunner(o).Run(), Engine::LoadError);
+}
+
+}  // namespace
+}  // namespace AppTests
+
+namespace AppTests {
+namespace {
+
+TEST(HeadlessRunnerContactsTest, PairsTouchingATracedLayerAreTraced) {
+  Engine::RegisterPhysicsTypes(Engine::TypeRegistry::Shared());
+  TestSupport::TempFolder content;
+  Engine::LogRecorder quiet;
+  content.Write("content/scenes.json", R"({"scenes": ["scenes/Drop.json"]})");
+  content.Write("content/project.json", R"({"layers": {"Player": 8, "Ground": 9, "Zone": 10}})");
+  content.Write("content/scenes/Drop.json", R"({"objects": [
+      {"name": "Floor", "layer": "Ground", "components": [{"type": "BoxCollider", "size": [10, 1, 10]}]},
+      {"name": "Gate", "layer": "Zone", "position": [0, 3, 0],
+       "components": [{"type": "BoxCollider", "size": [4, 1, 4], "isTrigger": true}]},
+      {"name": "Ball", "layer": "Player", "position": [0, 5, 0],
+       "components": [{"type": "RigidBody"}, {"type": "SphereCollider"}]}]})");
+  Engine::RunnerOptions o;
+  o.headless = true;
+  o.frames = 90;
+  o.contentDir = (content.path() / "content").string();
+  o.dataDir = (content.path() / "data").string();
+  o.trace = (content.path() / "t.jsonl").string();
+  o.traceLayers = {"Player"};
+  Engine::HeadlessRunner(o).Run();
+  std::vector<std::string> types;
+  std::istringstream in(content.Read("t.jsonl"));
+  for (std::string line; std::getline(in, line);) {
+    const Json j = Json::parse(line);
+    if (j.contains("layers")) {
+      // Which collider is "a" follows the order they joined the world; name the pair in a fixed order.
+      std::string a = j.at("a").get<std::string>();
+      std::string b = j.at("b").get<std::string>();
+      if (b < a) {
+        std::swap(a, b);
+      }
+      types.push_back(j.at("type").get<std::string>() + ":" + a + "-" + b);
+    }
+  }
+  EXPECT_EQ(types,
+            (std::vector<std::string>{"overlapBegin:Ball-Gate", "overlapEnd:Ball-Gate", "contactBegin:Ball-Floor"}))
+      << "the ball falls through the gate onto the floor";
+  o.traceLayers = {"Zone"};
+  Engine::HeadlessRunner(o).Run();
+  EXPECT_EQ(content.Read("t.jsonl").find("contactBegin"), std::string::npos) << "Ball and Floor are not traced";
 }
 
 }  // namespace
