@@ -7,8 +7,11 @@
 #include "engine/core/Event.h"
 #include "engine/core/Runtime.h"
 #include "support/AllocationCounter.h"
+#include "support/AllocationScope.h"
 
 namespace {
+
+using Bench::AllocationScope;
 
 using Handler = Engine::Delegate<void(float)>;
 
@@ -20,22 +23,6 @@ struct Publisher {
 struct Receiver {
   float sum = 0.0f;
   void Handle(float v) { sum += v; }
-};
-
-// Reports allocations per iteration of the timed loop, measured over the whole loop after one warm-up iteration.
-class AllocationScope {
- public:
-  explicit AllocationScope(benchmark::State& state) : _state(state), _start(Bench::AllocationCount()) {}
-  ~AllocationScope() {
-    const auto n = static_cast<double>(Bench::AllocationCount() - _start);
-    _state.counters["allocs/iter"] = benchmark::Counter(n / static_cast<double>(_state.iterations()));
-  }
-  AllocationScope(const AllocationScope&) = delete;
-  AllocationScope& operator=(const AllocationScope&) = delete;
-
- private:
-  benchmark::State& _state;
-  std::uint64_t _start;
 };
 
 void RaiseEvent(benchmark::State& state) {

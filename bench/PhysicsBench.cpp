@@ -12,25 +12,13 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "support/AllocationCounter.h"
+#include "support/AllocationScope.h"
 
 namespace {
 
+using Bench::AllocationScope;
+
 using namespace Engine;
-
-class AllocationScope {
- public:
-  explicit AllocationScope(benchmark::State& state) : _state(state), _start(Bench::AllocationCount()) {}
-  ~AllocationScope() {
-    const auto n = static_cast<double>(Bench::AllocationCount() - _start);
-    _state.counters["allocs/iter"] = benchmark::Counter(n / static_cast<double>(_state.iterations()));
-  }
-  AllocationScope(const AllocationScope&) = delete;
-  AllocationScope& operator=(const AllocationScope&) = delete;
-
- private:
-  benchmark::State& _state;
-  std::uint64_t _start;
-};
 
 Vec3 ToVec(BenchScene::Point p) {
   return {p.x, p.y, p.z};

@@ -11,8 +11,11 @@
 
 #include "PhysicsBenchScene.h"
 #include "support/AllocationCounter.h"
+#include "support/AllocationScope.h"
 
 namespace {
+
+using Bench::AllocationScope;
 
 void* CountedBulletAlloc(std::size_t size) {
   return ::operator new(size);
@@ -25,21 +28,6 @@ const bool g_countBullet = [] {
   btAlignedAllocSetCustom(CountedBulletAlloc, CountedBulletFree);
   return true;
 }();
-
-class AllocationScope {
- public:
-  explicit AllocationScope(benchmark::State& state) : _state(state), _start(Bench::AllocationCount()) {}
-  ~AllocationScope() {
-    const auto n = static_cast<double>(Bench::AllocationCount() - _start);
-    _state.counters["allocs/iter"] = benchmark::Counter(n / static_cast<double>(_state.iterations()));
-  }
-  AllocationScope(const AllocationScope&) = delete;
-  AllocationScope& operator=(const AllocationScope&) = delete;
-
- private:
-  benchmark::State& _state;
-  std::uint64_t _start;
-};
 
 btVector3 ToBt(BenchScene::Point p) {
   return {p.x, p.y, p.z};

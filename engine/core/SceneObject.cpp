@@ -44,6 +44,10 @@ void SceneObject::SetActive(bool active) {
   const bool wasActive = _activeInHierarchy;
   _activeSelf = active;
   RefreshActiveInHierarchy();
+  ActiveChanged(wasActive);
+}
+
+void SceneObject::ActiveChanged(bool wasActive) {
   if (_runtime != nullptr && wasActive != _activeInHierarchy) {
     if (_activeInHierarchy) {
       _runtime->Activated(*this);
@@ -75,13 +79,7 @@ void SceneObject::Reparenting(SceneNode* from, SceneNode* to) {
 
 void SceneObject::Reparented(bool wasActive) {
   RefreshActiveInHierarchy();
-  if (_runtime != nullptr && wasActive != _activeInHierarchy) {
-    if (_activeInHierarchy) {
-      _runtime->Activated(*this);
-    } else {
-      _runtime->Deactivated(*this);
-    }
-  }
+  ActiveChanged(wasActive);
   for (std::size_t i = 0; i < _components.size(); ++i) {
     _components[i]->OnParentChanged();
   }

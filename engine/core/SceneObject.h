@@ -66,11 +66,12 @@ class SceneObject final : public Object {
 
   SceneObject(std::string name, Runtime* runtime);
   Component& Attach(std::unique_ptr<Component> component, std::string_view typeName);
-  // Updates activeInHierarchy of this object and its descendants; returns the objects whose value changed, roots of
-  // the changed subtrees first.
+  // Updates activeInHierarchy of this object and its descendants from their active flags and parents.
   void RefreshActiveInHierarchy();
   void Reparenting(SceneNode* from, SceneNode* to);
   void Reparented(bool wasActive);
+  // Wakes or disables the subtree's behaviours when activeInHierarchy changed from `wasActive`.
+  void ActiveChanged(bool wasActive);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
 
