@@ -10,16 +10,12 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/RenderTypes.h"
-#include "engine/ui/UiTypes.h"
 #include "game/CameraSystem/CameraController.h"
-#include "game/CameraSystem/CameraSystemTypes.h"
+#include "game/GameTypes.h"
 #include "game/TeleportSystem/TeleportTestSupport.h"
 #include "game/TeleportSystem/Teleportation/IGetEnergy.h"
 #include "game/TeleportSystem/Teleportation/ITeleport.h"
-#include "game/TeleportSystem/Teleportation/TeleportationTypes.h"
 
 namespace {
 
@@ -34,12 +30,8 @@ class TeleportTestSceneTest : public ::testing::Test {
   std::unique_ptr<Engine::AssetDatabase> assets;
 
   void SetUp() override {
-    auto& registry = Engine::TypeRegistry::Shared();
-    Engine::RegisterPhysicsTypes(registry);
-    Engine::RegisterRenderTypes(registry);
-    Engine::RegisterUiTypes(registry);
-    Ostwick::TeleportSystem::Teleportation::RegisterTeleportationTypes(registry);
-    Ostwick::CameraSystem::RegisterCameraSystemTypes(registry);
+    // The scene's lane breaks into debris, so it names components of every part of the game.
+    Ostwick::RegisterGameTypes(Engine::TypeRegistry::Shared());
     const std::filesystem::path content = std::filesystem::path(OST_SOURCE_DIR) / "content";
     const auto settings = Engine::ProjectSettings::Load(content / "project.json", "project.json");
     physics = std::make_unique<Engine::PhysicsWorld>(runtime, Engine::ToPhysicsSettings(settings));
