@@ -94,56 +94,47 @@ const std::string* AssetDatabase::PathOf(const Object& asset) const {
   return it != _paths.end() ? &it->second : nullptr;
 }
 
-ObjectTemplate& AssetDatabase::LoadTemplate(std::string_view contentPath) {
-  const std::string path = Normalise(contentPath, nullptr);
+template <class T>
+T& AssetDatabase::Load(std::string_view contentPath, const ReadContext* from, std::unique_ptr<T> Entry::*slot,
+                       std::string_view kind, std::string_view otherKind,
+                       T& (AssetDatabase::*read)(const std::string&)) {
+  const std::string path = Normalise(contentPath, from);
   if (Entry* e = Find(path)) {
-    if (!e->objectTemplate) {
-      throw LoadError(path, "", "expected an object template, but this file is a data asset");
+    if (!(e->*slot)) {
+      const std::string expected = "expected " + std::string(kind) + ", but ";
+      if (from == nullptr) {
+        throw LoadError(path, "", expected + "this file is " + std::string(otherKind));
+      }
+      from->Fail(expected + "'" + path + "' is " + std::string(otherKind));
     }
-    return *e->objectTemplate;
+    return *(e->*slot);
   }
-  return ReadTemplate(path);
+  if (from == nullptr) {
+    return (this->*read)(path);
+  }
+  try {
+    return (this->*read)(path);
+  } catch (const LoadError& e) {
+    Rethrow(e, *from);
+  }
+}
+
+ObjectTemplate& AssetDatabase::LoadTemplate(std::string_view contentPath) {
+  return Load(contentPath, nullptr, &Entry::objectTemplate, "an object template", "a data asset",
+              &AssetDatabase::ReadTemplate);
 }
 
 ObjectTemplate& AssetDatabase::LoadTemplate(std::string_view contentPath, const ReadContext& from) {
-  const std::string path = Normalise(contentPath, &from);
-  if (Entry* e = Find(path)) {
-    if (!e->objectTemplate) {
-      from.Fail("expected an object template, but '" + path + "' is a data asset");
-    }
-    return *e->objectTemplate;
-  }
-  try {
-    return ReadTemplate(path);
-  } catch (const LoadError& e) {
-    Rethrow(e, from);
-  }
+  return Load(contentPath, &from, &Entry::objectTemplate, "an object template", "a data asset",
+              &AssetDatabase::ReadTemplate);
 }
 
 DataAsset& AssetDatabase::LoadAsset(std::string_view contentPath) {
-  const std::string path = Normalise(contentPath, nullptr);
-  if (Entry* e = Find(path)) {
-    if (!e->asset) {
-      throw LoadError(path, "", "expected a data asset, but this file is an object template");
-    }
-    return *e->asset;
-  }
-  return ReadAsset(path);
+  return Load(contentPath, nullptr, &Entry::asset, "a data asset", "an object template", &AssetDatabase::ReadAsset);
 }
 
 DataAsset& AssetDatabase::LoadAsset(std::string_view contentPath, const ReadContext& from) {
-  const std::string path = Normalise(contentPath, &from);
-  if (Entry* e = Find(path)) {
-    if (!e->asset) {
-      from.Fail("expected a data asset, but '" + path + "' is an object template");
-    }
-    return *e->asset;
-  }
-  try {
-    return ReadAsset(path);
-  } catch (const LoadError& e) {
-    Rethrow(e, from);
-  }
+  return Load(contentPath, &from, &Entry::asset, "a data asset", "an object template", &AssetDatabase::ReadAsset);
 }
 
 void AssetDatabase::Save(const DataAsset& asset) const {

@@ -79,6 +79,11 @@ class AssetDatabase {
   void Forget(const std::string& path);
   ObjectTemplate& ReadTemplate(const std::string& path);
   DataAsset& ReadAsset(const std::string& path);
+  // The file of one kind at `contentPath`, read now when it is not loaded yet; `from` (none at the top) is the field
+  // that refers to it, named in errors.
+  template <class T>
+  T& Load(std::string_view contentPath, const ReadContext* from, std::unique_ptr<T> Entry::*slot, std::string_view kind,
+          std::string_view otherKind, T& (AssetDatabase::*read)(const std::string&));
 
   std::filesystem::path _contentRoot;
   LayerNames _layers;
