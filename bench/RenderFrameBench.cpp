@@ -28,6 +28,19 @@ using namespace Engine;
 constexpr int Width = 1080;
 constexpr int Height = 1920;
 
+// The demo scene with `cubes` debris cubes, a phone-sized target and a renderer, one frame in. Needs a current GL
+// context.
+struct DemoFrame {
+  explicit DemoFrame(int cubes) : target(Width, Height) {
+    Screen::Current().SetSize(Width, Height);
+    runtime.LoadSceneNow([cubes](Runtime& rt) { BuildDemoScene(rt, {cubes, true}); });
+    runtime.Tick(1.0f / 60.0f);
+  }
+  OffscreenTarget target;
+  Renderer renderer;
+  Runtime runtime;
+};
+
 void BM_RenderFrame(benchmark::State& state) {
   std::string error;
   auto context = HeadlessContext::Create(&error);
@@ -35,13 +48,10 @@ void BM_RenderFrame(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
-  Screen::Current().SetSize(Width, Height);
-  OffscreenTarget target(Width, Height);
-  Renderer renderer;
-  Runtime runtime;
-  const int cubes = static_cast<int>(state.range(0));
-  runtime.LoadSceneNow([cubes](Runtime& rt) { BuildDemoScene(rt, {cubes, true}); });
-  runtime.Tick(1.0f / 60.0f);
+  DemoFrame demo(static_cast<int>(state.range(0)));
+  OffscreenTarget& target = demo.target;
+  Renderer& renderer = demo.renderer;
+  Runtime& runtime = demo.runtime;
 
   std::vector<SceneNode*> debris;
   if (SceneObject* root = runtime.FindObject("Debris")) {
@@ -94,13 +104,10 @@ void BM_RenderFrameWithGpu(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
-  Screen::Current().SetSize(Width, Height);
-  OffscreenTarget target(Width, Height);
-  Renderer renderer;
-  Runtime runtime;
-  const int cubes = static_cast<int>(state.range(0));
-  runtime.LoadSceneNow([cubes](Runtime& rt) { BuildDemoScene(rt, {cubes, true}); });
-  runtime.Tick(1.0f / 60.0f);
+  DemoFrame demo(static_cast<int>(state.range(0)));
+  OffscreenTarget& target = demo.target;
+  Renderer& renderer = demo.renderer;
+  Runtime& runtime = demo.runtime;
   UiDrawList overlay;
   UiSystem::Current().Draw(runtime, Screen::Current(), overlay);
   for (auto _ : state) {
