@@ -50,11 +50,22 @@ void SceneNode::UpdateWorld() const {
     _worldRotation = _localRotation;
   }
   _worldDirty = false;
+  _inverseDirty = true;
 }
 
 const Mat4& SceneNode::localToWorld() const {
   UpdateWorld();
   return _localToWorld;
+}
+
+const Mat4& SceneNode::worldToLocal() const {
+  UpdateWorld();
+  if (_inverseDirty) {
+    // Kept: every child placed by world values asks for it, and a group's children often move in the same step.
+    _worldToLocal = _localToWorld.Inverse();
+    _inverseDirty = false;
+  }
+  return _worldToLocal;
 }
 
 Vec3 SceneNode::position() const {

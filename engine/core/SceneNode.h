@@ -48,7 +48,7 @@ class SceneNode final : public Component {
   void Rotate(Vec3 eulerDegrees) { SetLocalRotation(_localRotation * Quat::Euler(eulerDegrees)); }
 
   const Mat4& localToWorld() const;
-  Mat4 worldToLocal() const { return localToWorld().Inverse(); }
+  const Mat4& worldToLocal() const;
   Vec3 TransformPoint(Vec3 local) const { return localToWorld().TransformPoint(local); }
   Vec3 TransformDirection(Vec3 local) const { return rotation() * local; }
   Vec3 InverseTransformPoint(Vec3 world) const { return worldToLocal().TransformPoint(world); }
@@ -87,6 +87,8 @@ class SceneNode final : public Component {
   mutable Mat4 _localToWorld = Mat4::Identity();
   mutable Quat _worldRotation;
   mutable bool _worldDirty = true;
+  mutable Mat4 _worldToLocal = Mat4::Identity();
+  mutable bool _inverseDirty = true;
   std::uint32_t _version = 0;
 };
 

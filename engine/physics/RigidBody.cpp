@@ -43,7 +43,7 @@ void RigidBody::SetKinematic(bool kinematic) {
   }
   _isKinematic = kinematic;
   if (_impl->world != nullptr) {
-    _impl->world->RebuildBody(*_impl, true);
+    _impl->world->SwitchMotion(*_impl);
   }
 }
 

@@ -34,6 +34,9 @@ void PairCache::Admit(btCollisionObject& object) {
   }
   Partners& p = _slots[static_cast<std::size_t>(slot)];
   Empty(p.list);
+  // Room for a crowded neighbourhood from the start: lists that grew one by one would reach their high-water marks
+  // only over minutes of play, each growth a step that takes memory.
+  p.list.reserve(InitialPartners);
   p.overflowed = false;
   object.setUserIndex3(slot);
 }
@@ -41,7 +44,13 @@ void PairCache::Admit(btCollisionObject& object) {
 void PairCache::Release(btCollisionObject& object) {
   const int slot = object.getUserIndex3();
   if (slot >= 0) {
-    Empty(_slots[static_cast<std::size_t>(slot)].list);
+    List& list = _slots[static_cast<std::size_t>(slot)].list;
+    if (list.capacity() > InitialPartners) {
+      // A list that grew for one crowded life gives the memory back: slots are reused, and kept growth would pile
+      // up slot by slot, so that play would keep reaching new high-water marks.
+      list.clear();
+    }
+    Empty(list);
     _free.push_back(slot);
     object.setUserIndex3(-1);
   }
@@ -124,6 +133,29 @@ void PairCache::cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* disp
   for (int i = 0; i < list->size(); ++i) {
     if (btBroadphasePair* pair = findPair(proxy, (*list)[i])) {
       cleanOverlappingPair(*pair, dispatcher);
+    }
+  }
+}
+
+void PairCache::DropRefused(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
+  if (List* list = PartnersOf(proxy)) {
+    // Backwards: a removal swaps the last partner into the removed one's place.
+    for (int i = list->size() - 1; i >= 0; --i) {
+      if (i < list->size() && !needsBroadphaseCollision(proxy, (*list)[i])) {
+        removeOverlappingPair(proxy, (*list)[i], dispatcher);
+      }
+    }
+    return;
+  }
+  btBroadphasePairArray& pairs = getOverlappingPairArray();
+  for (int i = pairs.size() - 1; i >= 0; --i) {
+    if (i >= pairs.size()) {
+      continue;
+    }
+    const btBroadphasePair& pair = pairs[i];
+    if ((pair.m_pProxy0 == proxy || pair.m_pProxy1 == proxy) &&
+        !needsBroadphaseCollision(pair.m_pProxy0, pair.m_pProxy1)) {
+      removeOverlappingPair(pair.m_pProxy0, pair.m_pProxy1, dispatcher);
     }
   }
 }

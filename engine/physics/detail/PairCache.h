@@ -25,6 +25,8 @@ class PairCache final : public btHashedOverlappingPairCache {
   void* removeOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1, btDispatcher* dispatcher) override;
   void removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
   void cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+  // Removes the pairs of `proxy` that the filter would not make now.
+  void DropRefused(btBroadphaseProxy* proxy, btDispatcher* dispatcher);
 
  private:
   using List = btAlignedObjectArray<btBroadphaseProxy*>;
@@ -41,6 +43,7 @@ class PairCache final : public btHashedOverlappingPairCache {
     bool overflowed = false;
   };
   static constexpr std::size_t MaxPartners = 64;
+  static constexpr int InitialPartners = 16;
 
   Partners* SlotOf(const btBroadphaseProxy* proxy);
 

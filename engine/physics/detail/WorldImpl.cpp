@@ -369,6 +369,49 @@ void WorldImpl::RebuildBody(BodyImpl& b, bool motionChanged) {
   }
 }
 
+void WorldImpl::SwitchMotion(BodyImpl& b) {
+  if (b.world != this) {
+    return;
+  }
+  b.ApplyMassProps(_settings.gravity);
+  b.TeleportToNode();
+  const auto motion = b.isKinematic() ? CollisionFilter::Kinematic : CollisionFilter::Dynamic;
+  // Group and mask come from the layers alone: a body waiting to join keeps its place in the queue.
+  CollisionFilter::Mark(b.body, motion, b.id);
+  if (InBullet(b.body)) {
+    Refilter(b.body);
+  }
+  for (ColliderImpl* trigger : b.triggers) {
+    CollisionFilter::Mark(trigger->object, motion, b.id);
+    if (InBullet(trigger->object)) {
+      Refilter(trigger->object);
+    }
+  }
+}
+
+void WorldImpl::Refilter(btCollisionObject& object) {
+  btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+  _pairCache.DropRefused(proxy, &_dispatcher);
+  // Bullet pairs proxies only when their bounds start to overlap: offer every neighbour the broadphase holds now.
+  // The cache asks the filter and keeps the pairs that already exist.
+  class Offer final : public btBroadphaseAabbCallback {
+   public:
+    Offer(PairCache& cache, btBroadphaseProxy* self) : _cache(cache), _self(self) {}
+    bool process(const btBroadphaseProxy* other) override {
+      if (other != _self) {
+        _cache.addOverlappingPair(_self, const_cast<btBroadphaseProxy*>(other));
+      }
+      return true;
+    }
+
+   private:
+    PairCache& _cache;
+    btBroadphaseProxy* _self;
+  } offer(_pairCache, proxy);
+  const btDbvtVolume& bounds = static_cast<const btDbvtProxy*>(proxy)->leaf->volume;
+  _broadphase.aabbTest(bounds.Mins(), bounds.Maxs(), offer);
+}
+
 void WorldImpl::UpdateBodyMass(BodyImpl& b) {
   if (b.world == this) {
     b.ApplyMassProps(_settings.gravity);
@@ -388,12 +431,14 @@ void WorldImpl::Step(float dt) {
   }
   _stepping = true;
   FlushJoins();
+  _preparingStep = true;
   for (BodyImpl* b : _bodies) {
     PrepareBody(*b, dt);
   }
   for (ColliderImpl* c : _ownObjects) {
     SyncOwnObject(*c);
   }
+  _preparingStep = false;
   // Variable-step mode: exactly one internal step of dt, whatever dt is (it changes while the game is slowed).
   _world.stepSimulation(dt, 0, dt);
   _pairs.Flush();
@@ -424,9 +469,14 @@ void WorldImpl::SyncBody(BodyImpl& b) {
   }
   b.UpdateChildTransforms();
   b.TeleportToNode();
-  if (InBullet(b.body)) {
-    // A sleeping body's bounds are not refreshed by Bullet.
-    _world.updateSingleAabb(&b.body);
+  RefreshBounds(b.body);
+}
+
+void WorldImpl::RefreshBounds(btCollisionObject& object) {
+  // Bullet refreshes the bounds of awake objects itself when its step begins, right after this world prepared it;
+  // sleeping ones, and everything a query may meet, need it now.
+  if (InBullet(object) && (!_preparingStep || !object.isActive())) {
+    _world.updateSingleAabb(&object);
   }
 }
 
@@ -444,9 +494,7 @@ void WorldImpl::ApplyMove(BodyImpl& b) {
     b.body.setInterpolationWorldTransform(previous);
   } else {
     b.TeleportToNode();
-    if (InBullet(b.body)) {
-      _world.updateSingleAabb(&b.body);
-    }
+    RefreshBounds(b.body);
   }
 }
 
@@ -503,9 +551,7 @@ void WorldImpl::SyncOwnObject(ColliderImpl& c) {
   }
   c.object.setWorldTransform(c.WorldTransform());
   c.syncedVersion = c.nodeVersion();
-  if (InBullet(c.object)) {
-    _world.updateSingleAabb(&c.object);
-  }
+  RefreshBounds(c.object);
 }
 
 // ---- Settings ----------------------------------------------------------------------------------------------------

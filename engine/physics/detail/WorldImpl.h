@@ -45,8 +45,11 @@ class WorldImpl {
 
   void AddBody(BodyImpl& b);
   void RemoveBody(BodyImpl& b);
-  // Its parts or its kinematic flag changed.
+  // Its parts changed (or the layer matrix: then its pairs are made anew too).
   void RebuildBody(BodyImpl& b, bool motionChanged);
+  // Its kinematic flag changed. Switched in place: leaving and joining the world again would walk the pair cache,
+  // and debris switches twice in every life.
+  void SwitchMotion(BodyImpl& b);
   void UpdateBodyMass(BodyImpl& b);
   void UpdateBodyGravity(BodyImpl& b);
 
@@ -83,12 +86,15 @@ class WorldImpl {
   void JoinBody(BodyImpl& b);
   void Leave(btCollisionObject& object);
   void LeaveBody(BodyImpl& b);
+  // After the filter's view of an object changed: drops the pairs it refuses now and makes those it allows now.
+  void Refilter(btCollisionObject& object);
   BodyImpl* FindBodyFor(const Collider& collider) const;
   void CollectColliders(SceneNode& node, std::vector<ColliderImpl*>& out) const;
 
   void PrepareBody(BodyImpl& b, float dt);
   void SyncBody(BodyImpl& b);
   void ApplyMove(BodyImpl& b);
+  void RefreshBounds(btCollisionObject& object);
   void IntegrateOutside(BodyImpl& b, float dt);
   void SyncOwnObject(ColliderImpl& c);
 
@@ -121,6 +127,8 @@ class WorldImpl {
   std::vector<PendingJoin> _pending;
   int _nextBodyId = 1;
   bool _stepping = false;
+  // Between the start of a step and Bullet's own: the bounds of awake objects are left to Bullet.
+  bool _preparingStep = false;
 };
 
 }  // namespace Engine::Detail

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PhysicsScene.h"
 #include "engine/core/Log.h"
 
@@ -176,6 +178,38 @@ TEST(ContactEvents, AChildColliderReportsToItsObjectAndToItsBodysObject) {
   s.Listen(foot);
   s.Steps(60);
   EXPECT_EQ(s.events, (std::vector<std::string>{"Foot contact+ Ground", "Body contact+ Ground"}));
+}
+
+// The kinematic flag is switched in place, without the body leaving the world: the pairs it may have change at once.
+TEST(ContactEvents, SwitchingKinematicInPlaceMakesAndEndsTheGroundPairAtOnce) {
+  PhysicsScene s;
+  SceneObject& ground = s.Ground();
+  s.Listen(ground);
+  SceneObject& box = s.Box("Box", {0, 0.5f, 0});
+  RigidBody& body = BodyOf(box);
+  body.SetKinematic(true);
+  s.Listen(box);
+  s.Steps(5);
+  // Resting on the ground, a kinematic box has no pair with it.
+  EXPECT_TRUE(s.events.empty());
+  EXPECT_EQ(s.world.stats().openPairs, 0);
+
+  body.SetKinematic(false);
+  float lowest = box.node().position().y;
+  for (int i = 0; i < 30; ++i) {
+    s.Steps(1);
+    lowest = std::min(lowest, box.node().position().y);
+  }
+  // Held from the first step on, not only once it has sunk out of its broadphase bounds.
+  EXPECT_GT(lowest, 0.49f);
+  EXPECT_EQ(s.events, (std::vector<std::string>{"Ground contact+ Box", "Box contact+ Ground"}));
+
+  body.SetKinematic(true);
+  s.Steps(1);
+  EXPECT_EQ(s.Count("Box contact- Ground"), 1);
+  EXPECT_EQ(s.Count("Ground contact- Box"), 1);
+  EXPECT_EQ(s.world.stats().openPairs, 0);
+  EXPECT_NEAR(box.node().position().y, 0.5f, 0.01f);
 }
 
 TEST(ContactEvents, ATriggerOnABodyMovesWithItAndMeetsStaticCollidersButNotItsOwnBody) {
