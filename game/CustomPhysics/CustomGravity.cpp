@@ -4,7 +4,6 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/Core/ConfigurationError.h"
 #include "game/Core/GameManager.h"
-#include "game/ObjectPooling/DeclaredFieldCopy.h"
 #include "game/Player/PlayerMovement.h"
 
 namespace Ostwick::CustomPhysics {
@@ -14,15 +13,6 @@ void CustomGravity::Describe(Engine::Fields<CustomGravity>& f) {
       .Add("useGlobalScale", &CustomGravity::useGlobalScale)
       .Add("gravityScale", &CustomGravity::gravityScale)
       .State("_currentGravityScale", &CustomGravity::_currentGravityScale);
-}
-
-void CustomGravity::CopyFieldsFrom(const Engine::Component& original) {
-  Behaviour::CopyFieldsFrom(original);
-  ObjectPooling::CopyDeclaredFields(*this, original);
-}
-
-void CustomGravity::RemapReferences(const Engine::ObjectRemap& remap) {
-  ObjectPooling::RemapDeclaredFields(*this, remap);
 }
 
 void CustomGravity::OnStart() {

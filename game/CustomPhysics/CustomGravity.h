@@ -20,8 +20,6 @@ class CustomGravity : public Engine::Behaviour {
   float gravityScale = 0.0f;
 
   static void Describe(Engine::Fields<CustomGravity>& f);
-  void CopyFieldsFrom(const Engine::Component& original) override;
-  void RemapReferences(const Engine::ObjectRemap& remap) override;
 
   // Samples the scale in force: GameManager's global one, or this body's own.
   void SetScale();

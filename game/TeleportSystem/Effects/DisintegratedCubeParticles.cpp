@@ -3,22 +3,12 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Runtime.h"
 #include "game/Core/GameManager.h"
-#include "game/ObjectPooling/DeclaredFieldCopy.h"
 
 namespace Ostwick::TeleportSystem::Effects {
 
 void DisintegratedCubeParticles::Describe(Engine::Fields<DisintegratedCubeParticles>& f) {
   f.Add("particleTemplate", &DisintegratedCubeParticles::particleTemplate)
       .Add("startDestructSequence", &DisintegratedCubeParticles::startDestructSequence);
-}
-
-void DisintegratedCubeParticles::CopyFieldsFrom(const Engine::Component& original) {
-  Behaviour::CopyFieldsFrom(original);
-  ObjectPooling::CopyDeclaredFields(*this, original);
-}
-
-void DisintegratedCubeParticles::RemapReferences(const Engine::ObjectRemap& remap) {
-  ObjectPooling::RemapDeclaredFields(*this, remap);
 }
 
 void DisintegratedCubeParticles::OnStart() {

@@ -19,8 +19,6 @@ class DisintegratedCubeParticles : public Engine::Behaviour {
   Engine::Ref<Penetration::StartDestructSequenceOnTouchGround> startDestructSequence;
 
   static void Describe(Engine::Fields<DisintegratedCubeParticles>& f);
-  void CopyFieldsFrom(const Engine::Component& original) override;
-  void RemapReferences(const Engine::ObjectRemap& remap) override;
 
   void SpawnParticles();
 

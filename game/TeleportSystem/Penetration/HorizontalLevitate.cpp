@@ -6,7 +6,6 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneNode.h"
-#include "game/ObjectPooling/DeclaredFieldCopy.h"
 #include "game/TeleportSystem/Penetration/StandardPenetration.h"
 
 namespace Ostwick::TeleportSystem::Penetration {
@@ -16,15 +15,6 @@ void HorizontalLevitate::Describe(Engine::Fields<HorizontalLevitate>& f) {
       .Add("levitationDuration", &HorizontalLevitate::levitationDuration)
       .Add("minLevitationDistance", &HorizontalLevitate::minLevitationDistance)
       .Add("maxLevitationDistance", &HorizontalLevitate::maxLevitationDistance);
-}
-
-void HorizontalLevitate::CopyFieldsFrom(const Engine::Component& original) {
-  Behaviour::CopyFieldsFrom(original);
-  ObjectPooling::CopyDeclaredFields(*this, original);
-}
-
-void HorizontalLevitate::RemapReferences(const Engine::ObjectRemap& remap) {
-  ObjectPooling::RemapDeclaredFields(*this, remap);
 }
 
 void HorizontalLevitate::OnEnable() {

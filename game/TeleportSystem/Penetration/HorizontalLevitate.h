@@ -27,8 +27,6 @@ class HorizontalLevitate : public Engine::Behaviour {
   float maxLevitationDistance = 1.0f;
 
   static void Describe(Engine::Fields<HorizontalLevitate>& f);
-  void CopyFieldsFrom(const Engine::Component& original) override;
-  void RemapReferences(const Engine::ObjectRemap& remap) override;
 
   Engine::Event<LevitateHandler, HorizontalLevitate> OnBeforeLevitate{this, "OnBeforeLevitate"};
   Engine::Event<LevitateHandler, HorizontalLevitate> OnAfterLevitate{this, "OnAfterLevitate"};

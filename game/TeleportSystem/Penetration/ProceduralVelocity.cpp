@@ -8,7 +8,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/ObjectPooling/DeclaredFieldCopy.h"
 
 namespace Ostwick::TeleportSystem::Penetration {
 
@@ -16,15 +15,6 @@ void ProceduralVelocity::Describe(Engine::Fields<ProceduralVelocity>& f) {
   f.Add("minSpeed", &ProceduralVelocity::minSpeed)
       .Add("maxSpeed", &ProceduralVelocity::maxSpeed)
       .Add("lifeTime", &ProceduralVelocity::lifeTime);
-}
-
-void ProceduralVelocity::CopyFieldsFrom(const Engine::Component& original) {
-  Behaviour::CopyFieldsFrom(original);
-  ObjectPooling::CopyDeclaredFields(*this, original);
-}
-
-void ProceduralVelocity::RemapReferences(const Engine::ObjectRemap& remap) {
-  ObjectPooling::RemapDeclaredFields(*this, remap);
 }
 
 void ProceduralVelocity::OnStart() {

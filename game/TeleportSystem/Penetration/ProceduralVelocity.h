@@ -22,8 +22,6 @@ class ProceduralVelocity : public Engine::Behaviour {
   float lifeTime = 1.0f;
 
   static void Describe(Engine::Fields<ProceduralVelocity>& f);
-  void CopyFieldsFrom(const Engine::Component& original) override;
-  void RemapReferences(const Engine::ObjectRemap& remap) override;
 
  protected:
   void OnStart() override;

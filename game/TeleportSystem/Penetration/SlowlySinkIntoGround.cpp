@@ -1,7 +1,6 @@
 #include "game/TeleportSystem/Penetration/SlowlySinkIntoGround.h"
 
 #include "engine/assets/Fields.h"
-#include "game/ObjectPooling/DeclaredFieldCopy.h"
 
 namespace Ostwick::TeleportSystem::Penetration {
 
@@ -13,15 +12,6 @@ void SlowlySinkIntoGround::Describe(Engine::Fields<SlowlySinkIntoGround>& f) {
       .Add("customGravity", &SlowlySinkIntoGround::customGravity)
       .Add("boxCollider", &SlowlySinkIntoGround::boxCollider)
       .Add("poolableObject", &SlowlySinkIntoGround::poolableObject);
-}
-
-void SlowlySinkIntoGround::CopyFieldsFrom(const Engine::Component& original) {
-  Behaviour::CopyFieldsFrom(original);
-  ObjectPooling::CopyDeclaredFields(*this, original);
-}
-
-void SlowlySinkIntoGround::RemapReferences(const Engine::ObjectRemap& remap) {
-  ObjectPooling::RemapDeclaredFields(*this, remap);
 }
 
 void SlowlySinkIntoGround::OnStart() {

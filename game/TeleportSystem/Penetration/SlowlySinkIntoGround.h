@@ -30,8 +30,6 @@ class SlowlySinkIntoGround : public Engine::Behaviour {
   Engine::Ref<ObjectPooling::PoolableObject> poolableObject;
 
   static void Describe(Engine::Fields<SlowlySinkIntoGround>& f);
-  void CopyFieldsFrom(const Engine::Component& original) override;
-  void RemapReferences(const Engine::ObjectRemap& remap) override;
 
   void StartSinking();
 

@@ -4,21 +4,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/Core/ConfigurationError.h"
-#include "game/ObjectPooling/DeclaredFieldCopy.h"
 
 namespace Ostwick::TeleportSystem::Penetration {
 
 void StartDestructSequenceOnTouchGround::Describe(Engine::Fields<StartDestructSequenceOnTouchGround>& f) {
   f.Add("groundLayerMask", &StartDestructSequenceOnTouchGround::groundLayerMask);
-}
-
-void StartDestructSequenceOnTouchGround::CopyFieldsFrom(const Engine::Component& original) {
-  Behaviour::CopyFieldsFrom(original);
-  ObjectPooling::CopyDeclaredFields(*this, original);
-}
-
-void StartDestructSequenceOnTouchGround::RemapReferences(const Engine::ObjectRemap& remap) {
-  ObjectPooling::RemapDeclaredFields(*this, remap);
 }
 
 void StartDestructSequenceOnTouchGround::OnEnable() {

@@ -25,8 +25,6 @@ class StartDestructSequenceOnTouchGround : public Engine::Behaviour, public Engi
   Engine::Event<TouchHandler, StartDestructSequenceOnTouchGround> OnTouchGround{this, "OnTouchGround"};
 
   static void Describe(Engine::Fields<StartDestructSequenceOnTouchGround>& f);
-  void CopyFieldsFrom(const Engine::Component& original) override;
-  void RemapReferences(const Engine::ObjectRemap& remap) override;
 
   void OnContactBegin(const Engine::Contact& contact) override;
 

@@ -1,7 +1,6 @@
 #include "game/TeleportSystem/Penetration/TurnOnRigidbodyAfterLevitate.h"
 
 #include "engine/assets/Fields.h"
-#include "game/ObjectPooling/DeclaredFieldCopy.h"
 
 namespace Ostwick::TeleportSystem::Penetration {
 
@@ -9,15 +8,6 @@ void TurnOnRigidbodyAfterLevitate::Describe(Engine::Fields<TurnOnRigidbodyAfterL
   f.Add("horizontalLevitate", &TurnOnRigidbodyAfterLevitate::horizontalLevitate)
       .Add("customGravity", &TurnOnRigidbodyAfterLevitate::customGravity)
       .Add("rb", &TurnOnRigidbodyAfterLevitate::rb);
-}
-
-void TurnOnRigidbodyAfterLevitate::CopyFieldsFrom(const Engine::Component& original) {
-  Behaviour::CopyFieldsFrom(original);
-  ObjectPooling::CopyDeclaredFields(*this, original);
-}
-
-void TurnOnRigidbodyAfterLevitate::RemapReferences(const Engine::ObjectRemap& remap) {
-  ObjectPooling::RemapDeclaredFields(*this, remap);
 }
 
 void TurnOnRigidbodyAfterLevitate::OnStart() {

@@ -20,8 +20,6 @@ class TurnOnRigidbodyAfterLevitate : public Engine::Behaviour {
   Engine::Ref<Engine::RigidBody> rb;
 
   static void Describe(Engine::Fields<TurnOnRigidbodyAfterLevitate>& f);
-  void CopyFieldsFrom(const Engine::Component& original) override;
-  void RemapReferences(const Engine::ObjectRemap& remap) override;
 
   void TurnOffRigidbody();
   void TurnOnRigidbody();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
@@ -13,6 +14,7 @@
 #include "game/CameraSystem/Interfaces/ICameraEffect.h"
 #include "game/Core/GameManager.h"
 #include "game/CustomPhysics/CustomGravity.h"
+#include "game/GameTypes.h"
 #include "game/ObjectPooling/DisintegratedCubeReset.h"
 #include "game/ObjectPooling/PoolableObject.h"
 #include "game/Player/PlayerMovement.h"
@@ -155,6 +157,8 @@ class ShatterScene {
  public:
   // With `recordPenetrations`, a RecordingEffect takes the disintegration's place as the penetration effect.
   explicit ShatterScene(const DebrisTuning& tuning = {}, bool recordPenetrations = false) : world(runtime, Settings()) {
+    // As in the game: copies of templates carry the fields their types declare.
+    Ostwick::RegisterGameTypes(TypeRegistry::Shared());
     runtime.clock().SetFixedDeltaTime(Dt);
     MakeDust(dustTemplate.root());
     MakeDebrisCube(cubeTemplate.root(), tuning, dustTemplate);
