@@ -116,7 +116,18 @@ void ParticleObject::OnFrame() {
     _playPending = false;
     Play();
   }
-  const float dt = clock().deltaTime();
+  // A finished burst waiting to be used again costs nothing per frame.
+  if (isPlaying()) {
+    Advance(clock().deltaTime());
+  }
+  if (destroyOnFinish && _hasPlayed && !isPlaying()) {
+    if (Runtime* r = runtime()) {
+      r->Destroy(sceneObject());
+    }
+  }
+}
+
+void ParticleObject::Advance(float dt) {
   const float damping = std::max(0.0f, 1.0f - drag * dt);
   const Vec3 fall{0.0f, -9.81f * gravity * dt, 0.0f};
   for (Particle& p : _particles) {
@@ -131,11 +142,6 @@ void ParticleObject::OnFrame() {
     if (_sinceBurst >= repeatInterval) {
       _sinceBurst -= repeatInterval;
       Emit();
-    }
-  }
-  if (destroyOnFinish && _hasPlayed && !isPlaying()) {
-    if (Runtime* r = runtime()) {
-      r->Destroy(sceneObject());
     }
   }
 }

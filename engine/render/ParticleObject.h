@@ -84,6 +84,8 @@ class ParticleObject : public Behaviour {
 
  private:
   void Emit();
+  // Ages, moves and drops particles, and emits the next burst of a repeating play.
+  void Advance(float dt);
   float Random01();
 
   std::vector<Particle> _particles;
