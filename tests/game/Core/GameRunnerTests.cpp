@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/app/HeadlessRunner.h"
 #include "engine/assets/Json.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Log.h"
-#include "game/Core/CoreTypes.h"
 #include "game/Core/LevelManager.h"
+#include "game/GameTypes.h"
 #include "tests/engine/assets/TempFolder.h"
 
 namespace CoreTests {
@@ -17,17 +19,24 @@ using Engine::Json;
 class GameRunnerTest : public ::testing::Test {
  protected:
   GameRunnerTest() {
-    Ostwick::Core::RegisterCoreTypes(Engine::TypeRegistry::Shared());
+    Ostwick::RegisterGameTypes(Engine::TypeRegistry::Shared());
     folder.Write("input.json", R"({"frames": 120, "events": [
       {"frame": 10, "key": "F2"}, {"frame": 20, "key": "KeypadPlus"}, {"frame": 40, "key": "F4"},
       {"frame": 60, "finger": 0, "phase": "down", "x": 540, "y": 400}, {"frame": 80, "finger": 0, "phase": "up"}]})");
+    // A charge, a teleport and a tap, without the debug keys that switch levels.
+    folder.Write("play.json", R"({"frames": 120, "events": [
+      {"frame": 20, "finger": 0, "phase": "down", "x": 540, "y": 1000}, {"frame": 30, "finger": 0, "phase": "move", "x": 560, "y": 1100},
+      {"frame": 60, "finger": 0, "phase": "up"}, {"frame": 90, "finger": 0, "phase": "down", "x": 540, "y": 1000},
+      {"frame": 91, "finger": 0, "phase": "up"}]})");
   }
 
-  Engine::RunReport Run(const std::string& name) {
+  Engine::RunReport Run(const std::string& name, const std::string& sceneFile = {},
+                        const std::string& script = "input.json") {
     Engine::RunnerOptions o;
+    o.sceneFile = sceneFile;
     o.headless = true;
     o.contentDir = std::string(OST_SOURCE_DIR) + "/content";
-    o.script = (folder.path() / "input.json").string();
+    o.script = (folder.path() / script).string();
     o.trace = (folder.path() / (name + ".jsonl")).string();
     o.dump = (folder.path() / (name + ".json")).string();
     o.dataDir = (folder.path() / (name + "-data")).string();
@@ -54,6 +63,24 @@ TEST_F(GameRunnerTest, TwoRunsOfTheSameScriptAreIdentical) {
   const Json dump = Json::parse(folder.Read("a.json"));
   EXPECT_EQ(dump.at("activeScene"), first.activeScene);
   EXPECT_FALSE(dump.at("objects").empty());
+}
+
+TEST_F(GameRunnerTest, EveryShippedSceneLoadsAndPlaysWithoutErrors) {
+  const std::filesystem::path scenes = std::filesystem::path(OST_SOURCE_DIR) / "content" / "scenes";
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(scenes)) {
+    const std::string file = entry.path().string();
+    SCOPED_TRACE(file);
+    quiet.Clear();
+    const Engine::RunReport report = Run(entry.path().stem().string(), file, "play.json");
+    EXPECT_EQ(report.frames, 120);
+    EXPECT_EQ(report.errors, 0u);
+    for (const auto& line : quiet.lines()) {
+      EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
+    }
+    ++count;
+  }
+  EXPECT_GE(count, 5);
 }
 
 }  // namespace
