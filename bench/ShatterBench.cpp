@@ -10,6 +10,7 @@
 
 #include "DebrisBenchScene.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "game/TeleportSystem/Penetration/CreatePoolObjectsOnStart.h"
 #include "game/TeleportSystem/Penetration/PenetrateAdjacentCubes.h"
 #include "support/AllocationCounter.h"
@@ -43,6 +44,9 @@ DebrisTuning BenchTuning() {
 struct BenchLane : ShatterScene {
   explicit BenchLane(int poolCubes) : ShatterScene(BenchTuning()) {
     Log::SetEcho(false);
+    // The drift directions come from the shared generator: seeded here, each benchmark plays the same cube lives
+    // whichever ran before it in this process.
+    Random::Shared().Seed(1);
     Ground({0, 0, 0}, {2 * DebrisBench::GroundHalfX, 2 * DebrisBench::GroundHalfHeight, 2 * DebrisBench::GroundHalfZ});
     player->rb->SetKinematic(true);
     SceneObject& warmer = runtime.CreateObject("PoolWarmer");

@@ -108,15 +108,15 @@ bool RoutineScheduler::Step(std::uint32_t index) {
 void RoutineScheduler::RecordWait(Slot& slot) {
   const Routine::promise_type& promise = slot.coroutine.promise();
   slot.waitFrame = _clock.frameCount();
-  slot.wakeTime = promise.wait == RoutineWait::Seconds ? _clock.time() + static_cast<double>(promise.seconds) : 0.0;
+  slot.waitsSeconds = promise.wait == RoutineWait::Seconds;
+  slot.wakeTime = slot.waitsSeconds ? _clock.time() + static_cast<double>(promise.seconds) : 0.0;
 }
 
 bool RoutineScheduler::IsDue(const Slot& slot) const {
   if (_clock.frameCount() <= slot.waitFrame) {
     return false;
   }
-  const RoutineWait wait = slot.coroutine.promise().wait;
-  if (wait == RoutineWait::Seconds) {
+  if (slot.waitsSeconds) {
     // A small tolerance so that a wait of exactly n frames' worth of time is not pushed to frame n+1 by rounding.
     return _clock.time() + 1e-6 >= slot.wakeTime;
   }

@@ -41,6 +41,8 @@ class RoutineScheduler {
     std::uint32_t orderPos = NoSlot;
     std::int64_t waitFrame = 0;
     double wakeTime = 0.0;
+    // Kept here rather than read from the coroutine frame: every frame asks it of every waiting routine.
+    bool waitsSeconds = false;
     bool inUse = false;
     bool resuming = false;
     bool stopRequested = false;

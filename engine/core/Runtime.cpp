@@ -294,6 +294,12 @@ void Runtime::RunPhase(Phase phase) {
   PhaseList& list = _phases[p];
   const std::size_t count = list.items.size();
   for (std::size_t i = 0; i < count; ++i) {
+    // Behaviours are objects of their own all over the heap, thousands of them with the debris: ask for the ones a
+    // few places ahead while this one runs.
+    constexpr std::size_t Ahead = 4;
+    if (i + Ahead < count && list.items[i + Ahead] != nullptr) {
+      __builtin_prefetch(list.items[i + Ahead]);
+    }
     Behaviour* b = list.items[i];
     if (b == nullptr) {
       continue;

@@ -68,6 +68,8 @@ class SceneNode final : public Component {
   // Grows whenever the world transform of this node may have changed (also through an ancestor). Colliders and
   // renderers compare it to what they saw last.
   std::uint32_t transformVersion() const { return _version; }
+  // For passes over many nodes that read the version of each: asks the memory for it ahead of time.
+  void PrefetchVersion() const { __builtin_prefetch(&_version); }
 
   std::unique_ptr<Component> MakeEmpty() const override;
   void CopyFieldsFrom(const Component& original) override;
@@ -78,6 +80,11 @@ class SceneNode final : public Component {
   void Invalidate();
   void UpdateWorld() const;
 
+  // The version first, beside the local values that change with it: whoever watches a node for moves reads it
+  // every step.
+  std::uint32_t _version = 0;
+  mutable bool _worldDirty = true;
+  mutable bool _inverseDirty = true;
   Vec3 _localPosition;
   Quat _localRotation;
   Vec3 _localScale = Vec3::One();
@@ -86,10 +93,7 @@ class SceneNode final : public Component {
 
   mutable Mat4 _localToWorld = Mat4::Identity();
   mutable Quat _worldRotation;
-  mutable bool _worldDirty = true;
   mutable Mat4 _worldToLocal = Mat4::Identity();
-  mutable bool _inverseDirty = true;
-  std::uint32_t _version = 0;
 };
 
 }  // namespace Engine

@@ -39,6 +39,7 @@ btCollisionShape* BodyImpl::BuildShape() {
     }
     shape = _compound.get();
   }
+  compound = _compound != nullptr;
   for (std::size_t i = 0; i < solids.size(); ++i) {
     solids[i]->childIndex = static_cast<int>(i);
   }
@@ -103,7 +104,7 @@ bool BodyImpl::NodeMoved() const {
   if (node->transformVersion() != syncedVersion) {
     return true;
   }
-  if (_compound) {
+  if (compound) {
     for (const ColliderImpl* part : solids) {
       if (part->nodeVersion() != part->syncedVersion) {
         return true;

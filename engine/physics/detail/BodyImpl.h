@@ -50,32 +50,43 @@ class BodyImpl final : public btMotionState, public BulletPooled {
   // Places the compound's children where the parts' nodes now are.
   void UpdateChildTransforms();
 
+  // Asks the memory for what the per-step pass reads of this body.
+  void Prefetch() const {
+    __builtin_prefetch(this);
+    __builtin_prefetch(&body);
+    __builtin_prefetch(&body.getLinearVelocity());
+  }
+
   ColliderImpl* PartAt(int childIndex) const;
   bool isKinematic() const;
   int Group() const;
   int Mask(const PhysicsSettings& settings) const;
 
   RigidBody& owner;
+  // What every step reads of every body comes first, so that a pass over the bodies touches one cache line of each
+  // before it reaches the Bullet body.
   // The owner's node, kept from registration on for the per-step paths.
   SceneNode* node = nullptr;
+  std::uint32_t syncedVersion = 0;
+  bool inCollisionWorld = false;
+  bool hasMovePosition = false;
+  bool hasMoveRotation = false;
+  // Set with the shape: the parts' own nodes are watched too.
+  bool compound = false;
+  // The component's drag, kept here for the per-step pass.
+  float drag = 0.0f;
+  WorldImpl* world = nullptr;
+  // Given by the world on registration; marks the body's objects for the collision filter.
+  int id = 0;
+  std::size_t registryIndex = NoIndex;
   ObjectTag tag;
+  Vec3 movePosition;
+  Quat moveRotation;
+  btVector3 preStepVelocity{0, 0, 0};
   btTransform kinematicTarget = btTransform::getIdentity();
   btRigidBody body;
   std::vector<ColliderImpl*> solids;
   std::vector<ColliderImpl*> triggers;
-  WorldImpl* world = nullptr;
-  // Given by the world on registration; marks the body's objects for the collision filter.
-  int id = 0;
-  bool inCollisionWorld = false;
-  std::size_t registryIndex = NoIndex;
-  std::uint32_t syncedVersion = 0;
-  bool hasMovePosition = false;
-  bool hasMoveRotation = false;
-  Vec3 movePosition;
-  Quat moveRotation;
-  btVector3 preStepVelocity{0, 0, 0};
-  // The component's drag, kept here for the per-step pass.
-  float drag = 0.0f;
 
  private:
   void MarkSynced();

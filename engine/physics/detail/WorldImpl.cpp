@@ -432,8 +432,18 @@ void WorldImpl::Step(float dt) {
   _stepping = true;
   FlushJoins();
   _preparingStep = true;
-  for (BodyImpl* b : _bodies) {
-    PrepareBody(*b, dt);
+  // The pass waits on memory, body after body (thousands of debris cubes, each a block of its own): the bodies a few
+  // places ahead, and the nodes of those a little nearer, are asked for early.
+  constexpr std::size_t Ahead = 8;
+  const std::size_t count = _bodies.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + Ahead < count) {
+      _bodies[i + Ahead]->Prefetch();
+    }
+    if (i + Ahead / 2 < count) {
+      _bodies[i + Ahead / 2]->node->PrefetchVersion();
+    }
+    PrepareBody(*_bodies[i], dt);
   }
   for (ColliderImpl* c : _ownObjects) {
     SyncOwnObject(*c);
