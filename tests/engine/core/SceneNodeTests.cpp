@@ -29,6 +29,9 @@ TEST_F(SceneNodeTest, WorldValuesComposeThroughTheParent) {
   ExpectNear(child.forward(), {1, 0, 0}, "forward follows the parent's turn");
   child.SetPosition({0, 0, 0});
   ExpectNear(child.localPosition(), {5, 0, 0}, "SetPosition converts into the parent's space");
+  parent.SetLocalPosition({0, 0, 20});
+  child.SetPosition({0, 0, 0});
+  ExpectNear(child.localPosition(), {10, 0, 0}, "and into the parent's new space once it moved");
 }
 
 TEST_F(SceneNodeTest, SetParentKeepsWorldOrLocalValues) {
