@@ -293,10 +293,10 @@ void Runtime::RunPhase(Phase phase) {
   const auto bit = static_cast<std::uint8_t>(1u << p);
   PhaseList& list = _phases[p];
   const std::size_t count = list.items.size();
+  // Behaviours are objects of their own all over the heap, thousands of them with the debris: ask for the ones a few
+  // places ahead while this one runs.
+  constexpr std::size_t Ahead = 4;
   for (std::size_t i = 0; i < count; ++i) {
-    // Behaviours are objects of their own all over the heap, thousands of them with the debris: ask for the ones a
-    // few places ahead while this one runs.
-    constexpr std::size_t Ahead = 4;
     if (i + Ahead < count && list.items[i + Ahead] != nullptr) {
       __builtin_prefetch(list.items[i + Ahead]);
     }

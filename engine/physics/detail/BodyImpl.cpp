@@ -39,7 +39,6 @@ btCollisionShape* BodyImpl::BuildShape() {
     }
     shape = _compound.get();
   }
-  compound = _compound != nullptr;
   for (std::size_t i = 0; i < solids.size(); ++i) {
     solids[i]->childIndex = static_cast<int>(i);
   }
@@ -104,7 +103,7 @@ bool BodyImpl::NodeMoved() const {
   if (node->transformVersion() != syncedVersion) {
     return true;
   }
-  if (compound) {
+  if (_compound) {
     for (const ColliderImpl* part : solids) {
       if (part->nodeVersion() != part->syncedVersion) {
         return true;

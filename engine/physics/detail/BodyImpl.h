@@ -67,12 +67,16 @@ class BodyImpl final : public btMotionState, public BulletPooled {
   // before it reaches the Bullet body.
   // The owner's node, kept from registration on for the per-step paths.
   SceneNode* node = nullptr;
+
+ private:
+  // A body of several parts: their own nodes are watched too.
+  std::unique_ptr<btCompoundShape> _compound;
+
+ public:
   std::uint32_t syncedVersion = 0;
   bool inCollisionWorld = false;
   bool hasMovePosition = false;
   bool hasMoveRotation = false;
-  // Set with the shape: the parts' own nodes are watched too.
-  bool compound = false;
   // The component's drag, kept here for the per-step pass.
   float drag = 0.0f;
   WorldImpl* world = nullptr;
@@ -90,8 +94,6 @@ class BodyImpl final : public btMotionState, public BulletPooled {
 
  private:
   void MarkSynced();
-
-  std::unique_ptr<btCompoundShape> _compound;
 };
 
 }  // namespace Engine::Detail

@@ -49,8 +49,9 @@ void PairCache::Release(btCollisionObject& object) {
       // A list that grew for one crowded life gives the memory back: slots are reused, and kept growth would pile
       // up slot by slot, so that play would keep reaching new high-water marks.
       list.clear();
+    } else {
+      Empty(list);
     }
-    Empty(list);
     _free.push_back(slot);
     object.setUserIndex3(-1);
   }
@@ -141,17 +142,15 @@ void PairCache::DropRefused(btBroadphaseProxy* proxy, btDispatcher* dispatcher) 
   if (List* list = PartnersOf(proxy)) {
     // Backwards: a removal swaps the last partner into the removed one's place.
     for (int i = list->size() - 1; i >= 0; --i) {
-      if (i < list->size() && !needsBroadphaseCollision(proxy, (*list)[i])) {
+      if (!needsBroadphaseCollision(proxy, (*list)[i])) {
         removeOverlappingPair(proxy, (*list)[i], dispatcher);
       }
     }
     return;
   }
   btBroadphasePairArray& pairs = getOverlappingPairArray();
+  // Backwards too: a removal moves the last pair into the removed one's place.
   for (int i = pairs.size() - 1; i >= 0; --i) {
-    if (i >= pairs.size()) {
-      continue;
-    }
     const btBroadphasePair& pair = pairs[i];
     if ((pair.m_pProxy0 == proxy || pair.m_pProxy1 == proxy) &&
         !needsBroadphaseCollision(pair.m_pProxy0, pair.m_pProxy1)) {

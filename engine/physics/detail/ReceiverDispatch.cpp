@@ -26,9 +26,9 @@ Receiver* AsReceiver(Component& component) {
   const std::type_info* type = &typeid(component);
   const bool* is = known.Find(type);
   if (is == nullptr) {
-    const bool receives = dynamic_cast<Receiver*>(&component) != nullptr;
-    known.Insert(type, receives);
-    return receives ? dynamic_cast<Receiver*>(&component) : nullptr;
+    auto* receiver = dynamic_cast<Receiver*>(&component);
+    known.Insert(type, receiver != nullptr);
+    return receiver;
   }
   return *is ? dynamic_cast<Receiver*>(&component) : nullptr;
 }

@@ -349,7 +349,7 @@ void WorldImpl::RemoveBody(BodyImpl& b) {
   }
 }
 
-void WorldImpl::RebuildBody(BodyImpl& b, bool motionChanged) {
+void WorldImpl::RebuildBody(BodyImpl& b, bool reinsertTriggers) {
   LeaveBody(b);
   for (ColliderImpl* part : b.solids) {
     part->UpdateShape(_shapes);
@@ -361,8 +361,8 @@ void WorldImpl::RebuildBody(BodyImpl& b, bool motionChanged) {
     CollisionFilter::Mark(b.body, b.isKinematic() ? CollisionFilter::Kinematic : CollisionFilter::Dynamic, b.id);
     JoinBody(b);
   }
-  if (motionChanged) {
-    // The filter pairs triggers by how their body moves.
+  if (reinsertTriggers) {
+    // The filter pairs triggers by how their body moves, and pairs form only on joining.
     for (ColliderImpl* trigger : b.triggers) {
       ReinsertOwnObject(*trigger);
     }

@@ -45,8 +45,9 @@ class WorldImpl {
 
   void AddBody(BodyImpl& b);
   void RemoveBody(BodyImpl& b);
-  // Its parts changed (or the layer matrix: then its pairs are made anew too).
-  void RebuildBody(BodyImpl& b, bool motionChanged);
+  // Its parts changed. Its triggers go out and in again too when they must be paired anew (a new body, a new layer
+  // matrix).
+  void RebuildBody(BodyImpl& b, bool reinsertTriggers);
   // Its kinematic flag changed. Switched in place: leaving and joining the world again would walk the pair cache,
   // and debris switches twice in every life.
   void SwitchMotion(BodyImpl& b);
