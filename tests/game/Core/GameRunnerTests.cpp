@@ -36,7 +36,7 @@ class GameRunnerTest : public ::testing::Test {
     o.sceneFile = sceneFile;
     o.headless = true;
     o.contentDir = std::string(OST_SOURCE_DIR) + "/content";
-    o.script = (folder.path() / script).string();
+    o.script = std::filesystem::path(script).is_absolute() ? script : (folder.path() / script).string();
     o.trace = (folder.path() / (name + ".jsonl")).string();
     o.dump = (folder.path() / (name + ".json")).string();
     o.dataDir = (folder.path() / (name + "-data")).string();
@@ -81,6 +81,15 @@ TEST_F(GameRunnerTest, EveryShippedSceneLoadsAndPlaysWithoutErrors) {
     ++count;
   }
   EXPECT_GE(count, 5);
+}
+
+// What the play command shows on a machine without a display: the first level's wall and fan break.
+TEST_F(GameRunnerTest, TheAutoplayBreaksTheWallAndTheFan) {
+  const Engine::RunReport report = Run("autoplay", {}, std::string(OST_SOURCE_DIR) + "/content/autoplay.json");
+  EXPECT_EQ(report.errors, 0u);
+  const std::string trace = folder.Read("autoplay.jsonl");
+  EXPECT_NE(trace.find(R"("event":"OnPenetratingObstacle","args":"WallBlock")"), std::string::npos);
+  EXPECT_NE(trace.find(R"("event":"OnPenetratingObstacle","args":"Center")"), std::string::npos) << "the fan's hub";
 }
 
 }  // namespace
