@@ -1,4 +1,4 @@
-// bench-deps: engine_app engine_render engine_ui
+// bench-deps: engine_app engine_render engine_ui engine_samples
 // The renderer's cost per frame at a phone's 1080x1920 for the demo scene with 0, 1,000 and 5,000 debris cubes.
 // Each iteration moves every cube (so their matrices are rebuilt, as in play), then times Renderer::Render (our
 // gathering, culling, sorting and packing plus the OpenGL calls that queue the work); the GPU's own work (llvmpipe's
@@ -17,8 +17,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/UiDrawList.h"
-#include "engine/ui/DemoScene.h"
 #include "engine/ui/UiSystem.h"
+#include "samples/DemoScene.h"
 #include "support/AllocationCounter.h"
 
 namespace {
@@ -33,7 +33,7 @@ constexpr int Height = 1920;
 struct DemoFrame {
   explicit DemoFrame(int cubes) : target(Width, Height) {
     Screen::Current().SetSize(Width, Height);
-    runtime.LoadSceneNow([cubes](Runtime& rt) { BuildDemoScene(rt, {cubes, true}); });
+    runtime.LoadSceneNow([cubes](Runtime& rt) { Samples::BuildDemoScene(rt, {cubes, true}); });
     runtime.Tick(1.0f / 60.0f);
   }
   OffscreenTarget target;

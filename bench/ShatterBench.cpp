@@ -1,4 +1,4 @@
-// bench-deps: game
+// bench-deps: game game_samples
 // The shattering through the game's own components on the engine: the frame in which a teleport breaks a wall or a
 // big block (from a pre-warmed pool), and whole frames (every phase, physics included) with a steady number of debris
 // cubes living out their life. DebrisReferenceBench runs the same debris workload on plain Bullet.
@@ -13,12 +13,12 @@
 #include "engine/core/Random.h"
 #include "game/TeleportSystem/Penetration/CreatePoolObjectsOnStart.h"
 #include "game/TeleportSystem/Penetration/PenetrateAdjacentCubes.h"
+#include "samples/ShatterScene.h"
 #include "support/AllocationCounter.h"
-#include "tests/game/support/ShatterScene.h"
 
 namespace {
 
-using namespace ShatterTest;
+using namespace Samples;
 
 // One measured frame: its time goes to the benchmark's manual clock, its allocations into `allocations`.
 void MeasuredTick(benchmark::State& state, Runtime& runtime, std::uint64_t& allocations) {

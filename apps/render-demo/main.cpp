@@ -9,12 +9,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
-#include "engine/ui/DemoScene.h"
+#include "samples/DemoScene.h"
 
 using namespace Engine;
 
 int main(int argc, char** argv) {
   Display::Options options;
+  options.title = "Render demo";
   std::string out = "docs/screenshot.png";
   int frames = 30;
   int debris = 0;
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   Runtime runtime;
-  runtime.LoadSceneNow([debris](Runtime& rt) { BuildDemoScene(rt, {debris, true}); });
+  runtime.LoadSceneNow([debris](Runtime& rt) { Samples::BuildDemoScene(rt, {debris, true}); });
   Input& input = Input::Current();
   for (int frame = 1;; ++frame) {
     input.BeginFrame();

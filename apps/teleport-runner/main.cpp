@@ -9,13 +9,26 @@
 
 #include "engine/app/Display.h"
 #include "engine/app/DisplayPresenter.h"
-#include "engine/app/HeadlessRunner.h"
+#include "engine/app/FrameLoop.h"
 #include "engine/app/RunnerOptions.h"
 #include "engine/assets/TypeRegistry.h"
 #include "game/Core/LevelManager.h"
 #include "game/GameTypes.h"
 
 namespace {
+
+constexpr const char* Program = "teleport-runner";
+constexpr const char* WindowTitle = "Teleport Runner";
+// Below the user's data folder; where the level reached is kept.
+constexpr const char* DataFolderName = "Ostwick/TeleportRunner";
+constexpr const char* Keys =
+    "  hold a finger (or the left mouse button)   charge; time slows; lift it to teleport ahead\n"
+    "  F12                                        quit\n"
+    "  Left Ctrl + F1                             debug mode on or off; in debug mode:\n"
+    "  F2                                         invincibility on or off\n"
+    "  F4 or the middle mouse button              restart the level\n"
+    "  F5                                         restart the game from the first level\n"
+    "  keypad + / keypad -                        the next / the previous level\n";
 
 bool HasDisplay() {
   const char* x11 = std::getenv("DISPLAY");
@@ -33,7 +46,8 @@ std::unique_ptr<Engine::DisplayPresenter> MakePresenter(const Engine::RunnerOpti
   d.mode = window ? Engine::Display::Mode::Windowed : Engine::Display::Mode::Headless;
   d.width = options.width;
   d.height = options.height;
-  d.contentRoot = Engine::HeadlessRunner::FindContentRoot(options.contentDir);
+  d.title = WindowTitle;
+  d.contentRoot = Engine::FrameLoop::FindContentRoot(options.contentDir);
   std::string error;
   auto display = Engine::Display::Create(d, &error);
   if (display == nullptr && window && !options.windowed && options.screenshot.empty()) {
@@ -60,11 +74,11 @@ int main(int argc, char** argv) {
   try {
     options = Engine::RunnerOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const Engine::UsageError& e) {
-    std::fprintf(stderr, "teleport-runner: %s\n%s", e.what(), Engine::RunnerOptions::Usage().c_str());
+    std::fprintf(stderr, "%s: %s\n%s", Program, e.what(), Engine::RunnerOptions::Usage(Program, Keys).c_str());
     return 2;
   }
   if (options.help) {
-    std::printf("%s", Engine::RunnerOptions::Usage().c_str());
+    std::printf("%s", Engine::RunnerOptions::Usage(Program, Keys).c_str());
     return 0;
   }
   std::unique_ptr<Engine::DisplayPresenter> presenter;
@@ -79,7 +93,7 @@ int main(int argc, char** argv) {
     std::printf("teleport-runner: no display; running a short headless autoplay of the first scene\n");
     options.headless = true;
     try {
-      const auto autoplay = Engine::HeadlessRunner::FindContentRoot(options.contentDir) / "autoplay.json";
+      const auto autoplay = Engine::FrameLoop::FindContentRoot(options.contentDir) / "autoplay.json";
       if (options.script.empty() && std::filesystem::exists(autoplay)) {
         options.script = autoplay.string();
       }
@@ -87,8 +101,9 @@ int main(int argc, char** argv) {
       // Run() reports the missing content folder.
     }
   }
-  Engine::HeadlessRunner runner(options);
+  Engine::FrameLoop runner(options);
   runner.SetPresenter(presenter.get());
+  runner.SetDataFolderName(DataFolderName);
   runner.SetSetup([](Engine::Runtime&, const Engine::ProjectSettings&) { Ostwick::Core::LevelManager::Reset(); });
   try {
     Ostwick::RegisterGameTypes(Engine::TypeRegistry::Shared());

@@ -43,7 +43,7 @@ class Display {
     // The picture in pixels (headless), or the requested window size (windowed: shrunk to fit the monitor).
     int width = 1080;
     int height = 1920;
-    std::string title = "Teleport Runner";
+    std::string title;  // the app names itself
     bool fullscreen = false;
     bool antialiasing = true;
     // Where the shipped font lives (fonts/DejaVuSans.ttf below it).

@@ -1,5 +1,6 @@
 #include "engine/app/RunnerOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -34,16 +35,157 @@ std::vector<std::string> SplitList(const std::string& text) {
   return out;
 }
 
+std::string Path(const std::string& name, const std::string& value) {
+  if (value.empty()) {
+    throw UsageError(name + " needs a path");
+  }
+  return value;
+}
+
+void Scene(RunnerOptions& o, const std::string& v) {
+  if (v.empty()) {
+    throw UsageError("--scene needs a build index or a scene file");
+  }
+  if (v.find_first_not_of("0123456789-") == std::string::npos) {
+    const auto index = Number<int>(v);
+    if (!index || *index < 0) {
+      throw UsageError("--scene " + v + ": a build index is a whole number of 0 or more");
+    }
+    o.sceneIndex = *index;
+  } else {
+    o.sceneFile = v;
+  }
+}
+
+void Frames(RunnerOptions& o, const std::string& v) {
+  const auto frames = Number<int>(v);
+  if (!frames || *frames < 0) {
+    throw UsageError("--frames " + v + ": expected a whole number of frames, 0 or more");
+  }
+  o.frames = *frames;
+}
+
+void FrameTime(RunnerOptions& o, const std::string& v) {
+  const auto seconds = Number<float>(v);
+  if (!seconds || !std::isfinite(*seconds) || *seconds <= 0.0f || *seconds > 1.0f) {
+    throw UsageError("--frame-time " + v + ": expected seconds above 0 and at most 1, such as 0.0166667");
+  }
+  o.frameTime = *seconds;
+}
+
+void Seed(RunnerOptions& o, const std::string& v) {
+  const auto seed = Number<std::uint64_t>(v);
+  if (!seed) {
+    throw UsageError("--seed " + v + ": expected a whole number 0..18446744073709551615");
+  }
+  o.seed = *seed;
+}
+
+void TraceLayers(RunnerOptions& o, const std::string& v) {
+  o.traceLayers = SplitList(v);
+  if (o.traceLayers.empty()) {
+    throw UsageError("--trace-layers needs layer names separated by commas, such as Player,Obstacle");
+  }
+}
+
+void ScreenshotFrames(RunnerOptions& o, const std::string& v) {
+  o.screenshotFrames.clear();
+  for (const std::string& item : SplitList(v)) {
+    const auto frame = Number<std::int64_t>(item);
+    if (!frame || *frame < 0) {
+      throw UsageError("--screenshot-frames " + v + ": expected frame numbers of 0 or more, such as 30,120");
+    }
+    o.screenshotFrames.push_back(*frame);
+  }
+  if (o.screenshotFrames.empty()) {
+    throw UsageError("--screenshot-frames needs frame numbers separated by commas, such as 30,120");
+  }
+}
+
+void Resolution(RunnerOptions& o, const std::string& v) {
+  const auto x = v.find('x');
+  const auto w = x == std::string::npos ? std::nullopt : Number<int>(v.substr(0, x));
+  const auto h = x == std::string::npos ? std::nullopt : Number<int>(v.substr(x + 1));
+  if (!w || !h || *w < 16 || *h < 16 || *w > 8192 || *h > 8192) {
+    throw UsageError("--resolution " + v + ": expected WIDTHxHEIGHT in pixels, 16 to 8192, such as 1080x1920");
+  }
+  o.width = *w;
+  o.height = *h;
+}
+
+// The one list of options: parsing walks it and --help prints it, so the two cannot drift apart. An option without
+// a value name is a flag.
+struct Option {
+  const char* name;
+  const char* alias;
+  const char* value;
+  const char* help;
+  void (*apply)(RunnerOptions&, const std::string& value);
+};
+
+constexpr Option Options[] = {
+    {"--headless", nullptr, nullptr, "run without a window, even where there is a display",
+     [](RunnerOptions& o, const std::string&) { o.headless = true; }},
+    {"--windowed", nullptr, nullptr, "open a window, or fail when none can be had",
+     [](RunnerOptions& o, const std::string&) { o.windowed = true; }},
+    {"--scene", nullptr, "INDEX|FILE", "the scene to start in: a build index of the scene list or a scene file (0)",
+     Scene},
+    {"--frames", nullptr, "N", "frames to run (the script's count, else 600; a window runs until closed)", Frames},
+    {"--frame-time", nullptr, "S", "seconds each headless frame advances the clock (0.0166667)", FrameTime},
+    {"--seed", nullptr, "N", "the seed of the random source (0)", Seed},
+    {"--script", nullptr, "FILE", "scripted input: touches and keys by frame, as JSON",
+     [](RunnerOptions& o, const std::string& v) { o.script = Path("--script", v); }},
+    {"--trace", nullptr, "FILE", "write a trace: one JSON line per game event and log line",
+     [](RunnerOptions& o, const std::string& v) { o.trace = Path("--trace", v); }},
+    {"--trace-layers", nullptr, "A,B", "layers whose physics pairs the trace lists", TraceLayers},
+    {"--dump", nullptr, "FILE", "write every object's final state, as JSON",
+     [](RunnerOptions& o, const std::string& v) { o.dump = Path("--dump", v); }},
+    {"--screenshot", nullptr, "FILE", "write the picture as a PNG (a numbered file per chosen frame)",
+     [](RunnerOptions& o, const std::string& v) { o.screenshot = Path("--screenshot", v); }},
+    {"--screenshot-frames", nullptr, "N,M", "the frames to take screenshots at (the last frame)", ScreenshotFrames},
+    {"--resolution", nullptr, "WxH", "the picture's or the window's size in pixels (1080x1920)", Resolution},
+    {"--data-dir", nullptr, "DIR", "the folder of the stored settings (the user's data folder)",
+     [](RunnerOptions& o, const std::string& v) { o.dataDir = Path("--data-dir", v); }},
+    {"--content", nullptr, "DIR", "the content folder (the first 'content' holding scenes.json, searched upward)",
+     [](RunnerOptions& o, const std::string& v) { o.contentDir = Path("--content", v); }},
+    {"--help", "-h", nullptr, "print this help", [](RunnerOptions& o, const std::string&) { o.help = true; }},
+};
+
+const Option* FindOption(std::string_view name) {
+  for (const Option& option : Options) {
+    if (name == option.name || (option.alias != nullptr && name == option.alias)) {
+      return &option;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
-std::string RunnerOptions::Usage() {
-  return "usage: teleport-runner [--headless | --windowed] [--scene <build index or file>] [--frames N]\n"
-         "                       [--frame-time S] [--seed S] [--script input.json] [--trace trace.jsonl]\n"
-         "                       [--trace-layers A,B] [--dump state.json] [--screenshot out.png]\n"
-         "                       [--screenshot-frames 30,120] [--resolution 1080x1920] [--data-dir DIR]\n"
-         "                       [--content DIR]\n"
-         "With a display the game opens a window; without one (or with --headless) it runs headless, and without\n"
-         "options that is a short autoplay of the first scene.\n";
+std::string RunnerOptions::Usage(std::string_view program, std::string_view keys) {
+  std::string out = "usage: " + std::string(program) + " [options]\n";
+  out +=
+      "With a display the game opens a window; without one (or with --headless) it runs headless, and without\n"
+      "options that is a short autoplay of the first scene.\n\noptions:\n";
+  for (const Option& option : Options) {
+    std::string left = "  " + std::string(option.name);
+    if (option.alias != nullptr) {
+      left += ", " + std::string(option.alias);
+    }
+    if (option.value != nullptr) {
+      left += " " + std::string(option.value);
+    }
+    left.resize(std::max<std::size_t>(left.size() + 1, 32), ' ');
+    out += left + option.help + "\n";
+  }
+  if (!keys.empty()) {
+    out += "\nkeys:\n";
+    out += keys;
+    if (keys.back() != '\n') {
+      out += '\n';
+    }
+  }
+  return out;
 }
 
 RunnerOptions RunnerOptions::Parse(const std::vector<std::string>& arguments) {
@@ -55,114 +197,23 @@ RunnerOptions RunnerOptions::Parse(const std::vector<std::string>& arguments) {
       inlineValue = name.substr(eq + 1);
       name = name.substr(0, eq);
     }
-    auto value = [&]() -> std::string {
-      if (inlineValue) {
-        return *inlineValue;
-      }
-      if (i + 1 >= arguments.size()) {
-        throw UsageError(name + " needs a value");
-      }
-      return arguments[++i];
-    };
-    auto path = [&] {
-      std::string v = value();
-      if (v.empty()) {
-        throw UsageError(name + " needs a path");
-      }
-      return v;
-    };
-    auto flag = [&] {
+    const Option* option = FindOption(name);
+    if (option == nullptr) {
+      throw UsageError("unknown option '" + arguments[i] + "'");
+    }
+    std::string value;
+    if (option->value == nullptr) {
       if (inlineValue) {
         throw UsageError(name + " takes no value");
       }
-    };
-    if (name == "--headless") {
-      flag();
-      o.headless = true;
-    } else if (name == "--windowed") {
-      flag();
-      o.windowed = true;
-    } else if (name == "--screenshot") {
-      o.screenshot = path();
-    } else if (name == "--screenshot-frames") {
-      const std::string v = value();
-      o.screenshotFrames.clear();
-      for (const std::string& item : SplitList(v)) {
-        const auto frame = Number<std::int64_t>(item);
-        if (!frame || *frame < 0) {
-          throw UsageError("--screenshot-frames " + v + ": expected frame numbers of 0 or more, such as 30,120");
-        }
-        o.screenshotFrames.push_back(*frame);
-      }
-      if (o.screenshotFrames.empty()) {
-        throw UsageError("--screenshot-frames needs frame numbers separated by commas, such as 30,120");
-      }
-    } else if (name == "--resolution") {
-      const std::string v = value();
-      const auto x = v.find('x');
-      const auto w = x == std::string::npos ? std::nullopt : Number<int>(v.substr(0, x));
-      const auto h = x == std::string::npos ? std::nullopt : Number<int>(v.substr(x + 1));
-      if (!w || !h || *w < 16 || *h < 16 || *w > 8192 || *h > 8192) {
-        throw UsageError("--resolution " + v + ": expected WIDTHxHEIGHT in pixels, 16 to 8192, such as 1080x1920");
-      }
-      o.width = *w;
-      o.height = *h;
-    } else if (name == "--help" || name == "-h") {
-      flag();
-      o.help = true;
-    } else if (name == "--scene") {
-      const std::string v = value();
-      if (v.empty()) {
-        throw UsageError("--scene needs a build index or a scene file");
-      }
-      if (v.find_first_not_of("0123456789-") == std::string::npos) {
-        const auto index = Number<int>(v);
-        if (!index || *index < 0) {
-          throw UsageError("--scene " + v + ": a build index is a whole number of 0 or more");
-        }
-        o.sceneIndex = *index;
-      } else {
-        o.sceneFile = v;
-      }
-    } else if (name == "--frames") {
-      const std::string v = value();
-      const auto frames = Number<int>(v);
-      if (!frames || *frames < 0) {
-        throw UsageError("--frames " + v + ": expected a whole number of frames, 0 or more");
-      }
-      o.frames = *frames;
-    } else if (name == "--frame-time") {
-      const std::string v = value();
-      const auto seconds = Number<float>(v);
-      if (!seconds || !std::isfinite(*seconds) || *seconds <= 0.0f || *seconds > 1.0f) {
-        throw UsageError("--frame-time " + v + ": expected seconds above 0 and at most 1, such as 0.0166667");
-      }
-      o.frameTime = *seconds;
-    } else if (name == "--seed") {
-      const std::string v = value();
-      const auto seed = Number<std::uint64_t>(v);
-      if (!seed) {
-        throw UsageError("--seed " + v + ": expected a whole number 0..18446744073709551615");
-      }
-      o.seed = *seed;
-    } else if (name == "--script") {
-      o.script = path();
-    } else if (name == "--trace") {
-      o.trace = path();
-    } else if (name == "--trace-layers") {
-      o.traceLayers = SplitList(value());
-      if (o.traceLayers.empty()) {
-        throw UsageError("--trace-layers needs layer names separated by commas, such as Player,Obstacle");
-      }
-    } else if (name == "--dump") {
-      o.dump = path();
-    } else if (name == "--data-dir") {
-      o.dataDir = path();
-    } else if (name == "--content") {
-      o.contentDir = path();
+    } else if (inlineValue) {
+      value = *inlineValue;
+    } else if (i + 1 < arguments.size()) {
+      value = arguments[++i];
     } else {
-      throw UsageError("unknown option '" + arguments[i] + "'");
+      throw UsageError(name + " needs a value");
     }
+    option->apply(o, value);
   }
   if (o.headless && o.windowed) {
     throw UsageError("--headless and --windowed exclude each other");

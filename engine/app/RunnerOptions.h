@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Error.h"
@@ -14,11 +15,8 @@ class UsageError : public Error {
   using Error::Error;
 };
 
-// The command line of the game executable:
-//   teleport-runner [--headless | --windowed] [--scene <build index or file>] [--frames N] [--frame-time S]
-//                   [--seed S] [--script input.json] [--trace trace.jsonl] [--trace-layers A,B] [--dump state.json]
-//                   [--screenshot out.png] [--screenshot-frames 30,120] [--resolution 1080x1920]
-//                   [--data-dir DIR] [--content DIR]
+// The command line of a game executable built on the frame loop; RunnerOptions.cpp holds the one table of options
+// that both parses and prints the help.
 struct RunnerOptions {
   bool headless = false;
   bool windowed = false;
@@ -47,7 +45,8 @@ struct RunnerOptions {
 
   // Raises UsageError.
   static RunnerOptions Parse(const std::vector<std::string>& arguments);
-  static std::string Usage();
+  // The help: a line per option; `keys` (the game's keys, a line each) closes it.
+  static std::string Usage(std::string_view program, std::string_view keys = {});
 };
 
 }  // namespace Engine

@@ -52,7 +52,7 @@ StoredSettings* StoredSettings::Current() {
   return g_current;
 }
 
-std::filesystem::path StoredSettings::DefaultFolder() {
+std::filesystem::path StoredSettings::DefaultFolder(const std::filesystem::path& app) {
   std::filesystem::path base;
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
     base = xdg;
@@ -61,7 +61,7 @@ std::filesystem::path StoredSettings::DefaultFolder() {
   } else {
     base = std::filesystem::temp_directory_path();
   }
-  return base / "Ostwick" / "TeleportRunner";
+  return base / app;
 }
 
 void StoredSettings::Read() {

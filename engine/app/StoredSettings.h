@@ -23,9 +23,9 @@ class StoredSettings {
 
   // The settings of the running game: the most recently made ones still alive.
   static StoredSettings* Current();
-  // $XDG_DATA_HOME/Ostwick/TeleportRunner, or ~/.local/share/Ostwick/TeleportRunner when it is unset (the folder
-  // SDL_GetPrefPath gives).
-  static std::filesystem::path DefaultFolder();
+  // $XDG_DATA_HOME/<app>, or ~/.local/share/<app> when it is unset (the folder SDL_GetPrefPath gives); `app` is the
+  // game's own folder name, such as "Studio/Game".
+  static std::filesystem::path DefaultFolder(const std::filesystem::path& app);
 
   bool HasKey(std::string_view key) const;
   int GetInt(std::string_view key, int fallback = 0) const;

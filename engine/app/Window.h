@@ -13,7 +13,7 @@ namespace Engine {
 class Window {
  public:
   struct Options {
-    std::string title = "Teleport Runner";
+    std::string title;  // the app names itself
     // In window points; shrunk (keeping the shape) to fit the screen.
     int width = 1080;
     int height = 1920;

@@ -122,7 +122,7 @@ std::string_view DemangledName(const std::type_info& type) {
   char* raw = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
   std::string name = status == 0 && raw != nullptr ? raw : type.name();
   std::free(raw);
-  // Keep the class name only: "Ostwick::Core::InputManager" reads as "InputManager" in traces.
+  // Keep the class name only: "Studio::Core::InputManager" reads as "InputManager" in traces.
   if (auto pos = name.rfind("::"); pos != std::string::npos) {
     name = name.substr(pos + 2);
   }

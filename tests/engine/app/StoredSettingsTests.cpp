@@ -99,10 +99,10 @@ TEST_F(StoredSettingsTest, TheDefaultFolderFollowsXdgDataHome) {
   const char* oldHome = std::getenv("HOME");
   const std::string savedHome = oldHome != nullptr ? oldHome : "";
   setenv("XDG_DATA_HOME", "/somewhere/data", 1);
-  EXPECT_EQ(StoredSettings::DefaultFolder(), std::filesystem::path("/somewhere/data/Ostwick/TeleportRunner"));
+  EXPECT_EQ(StoredSettings::DefaultFolder("Studio/Game"), std::filesystem::path("/somewhere/data/Studio/Game"));
   setenv("XDG_DATA_HOME", "relative/is/ignored", 1);
   setenv("HOME", "/home/ada", 1);
-  EXPECT_EQ(StoredSettings::DefaultFolder(), std::filesystem::path("/home/ada/.local/share/Ostwick/TeleportRunner"));
+  EXPECT_EQ(StoredSettings::DefaultFolder("Studio/Game"), std::filesystem::path("/home/ada/.local/share/Studio/Game"));
   if (old != nullptr) {
     setenv("XDG_DATA_HOME", saved.c_str(), 1);
   } else {

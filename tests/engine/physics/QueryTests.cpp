@@ -69,7 +69,8 @@ TEST_P(RaycastTriggers, FollowTheProjectSetting) {
 
 INSTANTIATE_TEST_SUITE_P(Physics, RaycastTriggers,
                          ::testing::Values(TriggerRule{true, "Trigger", {"Far", "Near", "Trigger"}},
-                                           TriggerRule{false, "Far", {"Far", "Near"}}));
+                                           TriggerRule{false, "Far", {"Far", "Near"}}),
+                         [](const auto& param) { return param.param.hitTriggers ? "HitTriggers" : "IgnoreTriggers"; });
 
 TEST(Queries, LayerBitsPickWhatAQuerySees) {
   Row s(true);

@@ -7,7 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/DemoScene.h"
+#include "samples/DemoScene.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wold-style-cast"
@@ -49,7 +49,7 @@ TEST(Display, HeadlessRendersTheDemoSceneIntoAPngOfTheChosenSize) {
   EXPECT_EQ(Screen::Current().height(), 320);
 
   Runtime runtime;
-  runtime.LoadSceneNow([](Runtime& rt) { BuildDemoScene(rt); });
+  runtime.LoadSceneNow([](Runtime& rt) { Samples::BuildDemoScene(rt); });
   runtime.Tick(1.0f / 60.0f);
   display->Render(runtime);
   EXPECT_GT(display->stats().drawCalls, 5);
@@ -102,7 +102,7 @@ TEST(Display, WindowedUnderTheOffscreenDriverDrawsAndReadsBack) {
   ASSERT_NE(display, nullptr) << error;
   EXPECT_FALSE(display->headless());
   Runtime runtime;
-  runtime.LoadSceneNow([](Runtime& rt) { BuildDemoScene(rt, {0, false}); });
+  runtime.LoadSceneNow([](Runtime& rt) { Samples::BuildDemoScene(rt, {0, false}); });
   runtime.Tick(1.0f / 60.0f);
   // An event through SDL's own queue arrives as a finger, in pixels from the bottom left.
   SDL_Event press{};

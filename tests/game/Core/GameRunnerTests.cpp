@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/app/HeadlessRunner.h"
+#include "engine/app/FrameLoop.h"
 #include "engine/assets/Json.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Log.h"
@@ -41,7 +41,7 @@ class GameRunnerTest : public ::testing::Test {
     o.dump = (folder.path() / (name + ".json")).string();
     o.dataDir = (folder.path() / (name + "-data")).string();
     o.seed = 42;
-    Engine::HeadlessRunner runner(o);
+    Engine::FrameLoop runner(o);
     runner.SetSetup([](Engine::Runtime&, const Engine::ProjectSettings&) { Ostwick::Core::LevelManager::Reset(); });
     return runner.Run();
   }

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game/support/ShatterScene.h"
+#include "samples/ShatterScene.h"
 
 namespace ShatterTest {
+using namespace Samples;
 namespace {
 
 // A free box high above everything, falling under the game's gravity only.

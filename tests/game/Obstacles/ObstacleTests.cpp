@@ -6,9 +6,10 @@
 #include "game/Obstacles/CalculateGroundCollider.h"
 #include "game/Obstacles/FanObject.h"
 #include "game/Obstacles/KillFanArmsOnCenterDie.h"
-#include "game/support/ShatterScene.h"
+#include "samples/ShatterScene.h"
 
 namespace ShatterTest {
+using namespace Samples;
 namespace {
 
 using Ostwick::Obstacles::CalculateGroundCollider;
@@ -98,6 +99,7 @@ TEST(KillFanArmsOnCenterDie, ArmsAlreadyGoneAreSkipped) {
 }
 
 struct TurnCase {
+  const char* name;
   float rotationSpeed;
   float fixedDelta;
   float expectedY;
@@ -122,10 +124,13 @@ TEST_P(FanTurns, ByItsSpeedPerSecondOfGameTimeAndUpright) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, FanTurns,
-                         ::testing::Values(TurnCase{90, 0.02f, 90}, TurnCase{90, 0.01f, 90}, TurnCase{90, 0.05f, 90},
-                                           TurnCase{-90, 0.02f, -90}));
+                         ::testing::Values(TurnCase{"At50Steps", 90, 0.02f, 90}, TurnCase{"At100Steps", 90, 0.01f, 90},
+                                           TurnCase{"At20Steps", 90, 0.05f, 90},
+                                           TurnCase{"Backwards", -90, 0.02f, -90}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 struct GroundCase {
+  const char* name;
   Vec3 start;
   Vec3 size;
   const char* logLine;
@@ -156,8 +161,9 @@ TEST_P(GroundCollider, SpansTheGroundBlocksFoundAlongXThenZ) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, GroundCollider,
-                         ::testing::Values(GroundCase{{0, 0, 0}, {6, 4, 1}, "6, 4"},
-                                           GroundCase{{-1, 0, 0}, {1, 1, 1}, "1, 1"}));
+                         ::testing::Values(GroundCase{"AtTheCorner", {0, 0, 0}, {6, 4, 1}, "6, 4"},
+                                           GroundCase{"OffTheGround", {-1, 0, 0}, {1, 1, 1}, "1, 1"}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace ShatterTest

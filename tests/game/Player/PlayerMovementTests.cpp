@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "game/Player/GiveStartingSpeed.h"
-#include "game/support/ShatterScene.h"
+#include "samples/ShatterScene.h"
 
 namespace ShatterTest {
+using namespace Samples;
 namespace {
 
 // Counts the class-level ground events for as long as it lives.
@@ -40,6 +41,7 @@ struct RunnerScene : ShatterScene {
 };
 
 struct RayLayoutCase {
+  const char* name;
   float radius;
   float scale;
   int count;
@@ -59,10 +61,11 @@ TEST_P(RayLayout, FollowsTheShrunkWidthOfTheCollider) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Colliders, RayLayout,
-                         ::testing::Values(RayLayoutCase{0.5f, 1.0f, 5, 0.2425f},          // 0.97 / 0.2 = 4.85
-                                           RayLayoutCase{0.2f, 1.0f, 2, 0.37f},            // 1.85 rounds to 2
-                                           RayLayoutCase{0.1f, 1.0f, 2, 0.17f},            // 0.85: at least 2
-                                           RayLayoutCase{0.5f, 2.0f, 10, 1.97f / 9.0f}));  // scaled by the node
+                         ::testing::Values(RayLayoutCase{"Unit", 0.5f, 1.0f, 5, 0.2425f},       // 0.97 / 0.2 = 4.85
+                                           RayLayoutCase{"RoundsToTwo", 0.2f, 1.0f, 2, 0.37f},  // 1.85 rounds to 2
+                                           RayLayoutCase{"AtLeastTwo", 0.1f, 1.0f, 2, 0.17f},   // 0.85: at least 2
+                                           RayLayoutCase{"ScaledByTheNode", 0.5f, 2.0f, 10, 1.97f / 9.0f}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 // What lies under the rows of rays of a kinematic player standing at y = 0.55 (rays from 0.065 down to -0.05, at
 // z = -0.485, -0.2425, 0, 0.2425, 0.485).
@@ -124,6 +127,7 @@ TEST(PlayerMovement, LandingRaisesTouchGroundOnceAndRisingFastLeavesTheGround) {
 }
 
 struct FallCase {
+  const char* name;
   float verticalVelocity;
   int leavesPerStep;
 };
@@ -144,7 +148,9 @@ TEST_P(FallCheck, RoundsTheVerticalSpeedToThreeDecimals) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, FallCheck,
-                         ::testing::Values(FallCase{-0.0004f, 0}, FallCase{-0.002f, 1}, FallCase{0.0f, 0}));
+                         ::testing::Values(FallCase{"RoundsToZero", -0.0004f, 0}, FallCase{"Falling", -0.002f, 1},
+                                           FallCase{"Still", 0.0f, 0}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 struct RunCase {
   const char* name;

@@ -2,9 +2,10 @@
 
 #include <memory>
 
-#include "game/support/ShatterScene.h"
+#include "samples/ShatterScene.h"
 
 namespace ShatterTest {
+using namespace Samples;
 namespace {
 
 // One debris cube's parts, found on a spawned copy.

@@ -4,9 +4,10 @@
 #include "engine/math/Vec3i.h"
 #include "game/TeleportSystem/Penetration/CreatePoolObjectsOnStart.h"
 #include "game/TeleportSystem/Penetration/DisintegrationScale.h"
-#include "game/support/ShatterScene.h"
+#include "samples/ShatterScene.h"
 
 namespace ShatterTest {
+using namespace Samples;
 namespace {
 
 void ExpectNear(Vec3 a, Vec3 b, const std::string& what) {

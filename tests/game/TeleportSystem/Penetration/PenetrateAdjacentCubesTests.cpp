@@ -4,9 +4,10 @@
 #include <limits>
 
 #include "game/TeleportSystem/Penetration/PenetrateAdjacentCubes.h"
-#include "game/support/ShatterScene.h"
+#include "samples/ShatterScene.h"
 
 namespace ShatterTest {
+using namespace Samples;
 namespace {
 
 constexpr float None = std::numeric_limits<float>::quiet_NaN();

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "game/support/ShatterScene.h"
+#include "samples/ShatterScene.h"
 
 namespace ShatterTest {
+using namespace Samples;
 namespace {
 
 constexpr int BothLayer = 13;

@@ -23,19 +23,21 @@ struct RunReport {
   bool quit = false;
 };
 
-// The frame loop every test, benchmark and demo drives: the content folder's project settings (clock and physics
-// world), scene list and stored settings, then the chosen scene for a number of frames of a fixed frame time, fed by an
-// input script, with an optional trace and final state dump. The same options give the same trace and dump, byte for
-// byte.
-class HeadlessRunner {
+// The frame loop of a run, headless or in a window (a presenter puts the frames on a display), the one every test,
+// benchmark and demo drives: the content folder's project settings (clock and physics world), scene list and stored
+// settings, then the chosen scene for a number of frames of a fixed frame time, fed by an input script, with an
+// optional trace and final state dump. The same options give the same trace and dump, byte for byte.
+class FrameLoop {
  public:
-  explicit HeadlessRunner(RunnerOptions options) : _options(std::move(options)) {}
+  explicit FrameLoop(RunnerOptions options) : _options(std::move(options)) {}
 
   // Called once the runtime and its physics world (made from the project settings) exist, before the first scene
   // loads: the game resets its class-level state here.
   using Setup = std::function<void(Runtime&, const ProjectSettings&)>;
   void SetSetup(Setup setup) { _setup = std::move(setup); }
   void SetPresenter(IFramePresenter* presenter) { _presenter = presenter; }
+  // The app's folder under the user's data folder (such as "Studio/Game"), for runs without --data-dir.
+  void SetDataFolderName(std::filesystem::path name) { _dataFolderName = std::move(name); }
 
   // Raises Error (LoadError for a bad file, UsageError for an option that does not fit the content).
   RunReport Run();
@@ -48,6 +50,7 @@ class HeadlessRunner {
   RunnerOptions _options;
   Setup _setup;
   IFramePresenter* _presenter = nullptr;
+  std::filesystem::path _dataFolderName;
 };
 
 }  // namespace Engine

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/app/HeadlessRunner.h"
+#include "engine/app/FrameLoop.h"
 #include "engine/assets/Json.h"
 #include "engine/assets/LoadError.h"
 #include "engine/core/Log.h"
@@ -13,9 +13,9 @@ namespace {
 
 using Engine::Json;
 
-class HeadlessRunnerTest : public ::testing::Test {
+class FrameLoopTest : public ::testing::Test {
  protected:
-  HeadlessRunnerTest() {
+  FrameLoopTest() {
     RegisterAppTestTypes();
     content.Write("content/scenes.json", R"({"scenes": ["scenes/Beat.json", "scenes/Other.json"]})");
     content.Write("content/project.json", R"({"layers": {"Player": 8}, "fixedDeltaTime": 0.025})");
@@ -53,9 +53,9 @@ class HeadlessRunnerTest : public ::testing::Test {
   Engine::LogRecorder quiet;
 };
 
-TEST_F(HeadlessRunnerTest, TheSameOptionsGiveTheSameTraceAndDumpByteForByte) {
-  const Engine::RunReport first = Engine::HeadlessRunner(Options("a")).Run();
-  const Engine::RunReport second = Engine::HeadlessRunner(Options("b")).Run();
+TEST_F(FrameLoopTest, TheSameOptionsGiveTheSameTraceAndDumpByteForByte) {
+  const Engine::RunReport first = Engine::FrameLoop(Options("a")).Run();
+  const Engine::RunReport second = Engine::FrameLoop(Options("b")).Run();
   EXPECT_EQ(first.frames, 50);
   EXPECT_EQ(first.fixedSteps, second.fixedSteps);
   EXPECT_EQ(first.activeScene, 1);
@@ -63,12 +63,12 @@ TEST_F(HeadlessRunnerTest, TheSameOptionsGiveTheSameTraceAndDumpByteForByte) {
   EXPECT_EQ(content.Read("a.jsonl"), content.Read("b.jsonl"));
   EXPECT_EQ(content.Read("a.json"), content.Read("b.json"));
 
-  Engine::HeadlessRunner(Options("c", 8)).Run();
+  Engine::FrameLoop(Options("c", 8)).Run();
   EXPECT_NE(content.Read("a.json"), content.Read("c.json")) << "the seed reaches the random source";
 }
 
-TEST_F(HeadlessRunnerTest, TheTraceListsLoadsSwitchesEventsAndLogLinesByFrame) {
-  Engine::HeadlessRunner(Options("a")).Run();
+TEST_F(FrameLoopTest, TheTraceListsLoadsSwitchesEventsAndLogLinesByFrame) {
+  Engine::FrameLoop(Options("a")).Run();
   const std::vector<Json> lines = TraceLines("a");
   ASSERT_GE(lines.size(), 6u);
   EXPECT_EQ(lines[0], Json::parse(R"({"frame": 0, "type": "sceneRequest", "index": 0, "scene": "scenes/Beat.json"})"));
@@ -94,13 +94,13 @@ TEST_F(HeadlessRunnerTest, TheTraceListsLoadsSwitchesEventsAndLogLinesByFrame) {
   EXPECT_EQ(switches, 1);
 }
 
-TEST_F(HeadlessRunnerTest, TheDumpHoldsObjectsClockSettingsAndScene) {
+TEST_F(FrameLoopTest, TheDumpHoldsObjectsClockSettingsAndScene) {
   content.Write("content/scenes/Beat.json", R"({"objects": [
       {"name": "Beat", "layer": "Player", "position": [1, 2, 3], "components": [{"type": "Pulse", "every": 10}],
        "children": [{"name": "Child", "position": [0, 1, 0], "rotation": [0, 90, 0]}]}]})");
   Engine::RunnerOptions o = Options("a");
   o.frames = 20;
-  Engine::HeadlessRunner(o).Run();
+  Engine::FrameLoop(o).Run();
   const Json dump = Json::parse(content.Read("a.json"));
   EXPECT_EQ(dump.at("activeScene"), 0);
   EXPECT_EQ(dump.at("scene"), "scenes/Beat.json");
@@ -124,26 +124,26 @@ TEST_F(HeadlessRunnerTest, TheDumpHoldsObjectsClockSettingsAndScene) {
   EXPECT_EQ(child.at("rotation"), Json::parse("[0, 90, 0]"));
 }
 
-TEST_F(HeadlessRunnerTest, AScriptedQuitEndsTheRun) {
+TEST_F(FrameLoopTest, AScriptedQuitEndsTheRun) {
   content.Write("input.json", R"({"frames": 50, "events": [{"frame": 12, "quit": true}]})");
-  const Engine::RunReport report = Engine::HeadlessRunner(Options("a")).Run();
+  const Engine::RunReport report = Engine::FrameLoop(Options("a")).Run();
   EXPECT_TRUE(report.quit);
   EXPECT_EQ(report.frames, 13);
 }
 
-TEST_F(HeadlessRunnerTest, OptionsThatDoNotFitTheContentAreRefused) {
+TEST_F(FrameLoopTest, OptionsThatDoNotFitTheContentAreRefused) {
   Engine::RunnerOptions o = Options("a");
   o.sceneIndex = 2;
-  EXPECT_THROW(Engine::HeadlessRunner(o).Run(), Engine::UsageError);
+  EXPECT_THROW(Engine::FrameLoop(o).Run(), Engine::UsageError);
   o = Options("a");
   o.traceLayers = {"Water"};
-  EXPECT_THROW(Engine::HeadlessRunner(o).Run(), Engine::UsageError);
+  EXPECT_THROW(Engine::FrameLoop(o).Run(), Engine::UsageError);
   o = Options("a");
   o.contentDir = (content.path() / "nowhere").string();
-  EXPECT_THROW(Engine::HeadlessRunner(o).Run(), Engine::UsageError);
+  EXPECT_THROW(Engine::FrameLoop(o).Run(), Engine::UsageError);
   o = Options("a");
   o.sceneFile = (content.path() / "missing.json").string();
-  EXPECT_THROW(Engine::HeadlessRunner(o).Run(), Engine::LoadError);
+  EXPECT_THROW(Engine::FrameLoop(o).Run(), Engine::LoadError);
 }
 
 }  // namespace
@@ -152,7 +152,7 @@ TEST_F(HeadlessRunnerTest, OptionsThatDoNotFitTheContentAreRefused) {
 namespace AppTests {
 namespace {
 
-TEST(HeadlessRunnerContactsTest, PairsTouchingATracedLayerAreTraced) {
+TEST(FrameLoopContactsTest, PairsTouchingATracedLayerAreTraced) {
   Engine::RegisterPhysicsTypes(Engine::TypeRegistry::Shared());
   TestSupport::TempFolder content;
   Engine::LogRecorder quiet;
@@ -171,7 +171,7 @@ TEST(HeadlessRunnerContactsTest, PairsTouchingATracedLayerAreTraced) {
   o.dataDir = (content.path() / "data").string();
   o.trace = (content.path() / "t.jsonl").string();
   o.traceLayers = {"Player"};
-  Engine::HeadlessRunner(o).Run();
+  Engine::FrameLoop(o).Run();
   std::vector<std::string> types;
   std::istringstream in(content.Read("t.jsonl"));
   for (std::string line; std::getline(in, line);) {
@@ -190,7 +190,7 @@ TEST(HeadlessRunnerContactsTest, PairsTouchingATracedLayerAreTraced) {
             (std::vector<std::string>{"overlapBegin:Ball-Gate", "overlapEnd:Ball-Gate", "contactBegin:Ball-Floor"}))
       << "the ball falls through the gate onto the floor";
   o.traceLayers = {"Zone"};
-  Engine::HeadlessRunner(o).Run();
+  Engine::FrameLoop(o).Run();
   EXPECT_EQ(content.Read("t.jsonl").find("contactBegin"), std::string::npos) << "Ball and Floor are not traced";
 }
 

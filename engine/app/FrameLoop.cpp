@@ -1,4 +1,4 @@
-#include "engine/app/HeadlessRunner.h"
+#include "engine/app/FrameLoop.h"
 
 #include <memory>
 #include <optional>
@@ -52,7 +52,7 @@ LayerBits TracedLayers(const std::vector<std::string>& names, const LayerNames& 
 
 }  // namespace
 
-std::filesystem::path HeadlessRunner::FindContentRoot(const std::string& given) {
+std::filesystem::path FrameLoop::FindContentRoot(const std::string& given) {
   std::error_code ec;
   if (!given.empty()) {
     if (!std::filesystem::is_directory(given, ec)) {
@@ -72,7 +72,7 @@ std::filesystem::path HeadlessRunner::FindContentRoot(const std::string& given) 
   throw UsageError("no content folder (one holding scenes.json) was found; give it with --content DIR");
 }
 
-RunReport HeadlessRunner::Run() {
+RunReport FrameLoop::Run() {
   const std::filesystem::path content = FindContentRoot(_options.contentDir);
   std::error_code ec;
   ProjectSettings project;
@@ -104,7 +104,10 @@ RunReport HeadlessRunner::Run() {
     Screen::Current().SetSize(_options.width, _options.height);  // a display keeps it at its picture's size
   }
   input.SetFingerClaimer(&UiSystem::Current());
-  StoredSettings settings(_options.dataDir.empty() ? StoredSettings::DefaultFolder()
+  if (_options.dataDir.empty() && _dataFolderName.empty()) {
+    throw UsageError("no folder for the stored settings; give one with --data-dir DIR");
+  }
+  StoredSettings settings(_options.dataDir.empty() ? StoredSettings::DefaultFolder(_dataFolderName)
                                                    : std::filesystem::path(_options.dataDir));
   AssetDatabase assets(content, project.layers);
   SceneLoader loader(assets);

@@ -30,7 +30,7 @@
 // A lane built in code for the runner and shattering scenarios and their benchmarks: a game manager, a player on a
 // ground, the penetration manager (a scripted teleport, the penetration and the disintegration) and a debris cube
 // template carrying the whole debris life.
-namespace ShatterTest {
+namespace Samples {
 
 using namespace Engine;
 using Ostwick::Core::GameManager;
@@ -50,15 +50,7 @@ inline constexpr int Player = 11;
 inline constexpr int Debris = 12;
 }  // namespace Layer
 
-inline PhysicsSettings Settings() {
-  PhysicsSettings s;
-  s.SetLayerName(Layer::Ground, "Ground");
-  s.SetLayerName(Layer::Obstacle, "Obstacle");
-  s.SetLayerName(Layer::Collectable, "Collectable");
-  s.SetLayerName(Layer::Player, "Player");
-  s.SetLayerName(Layer::Debris, "Debris");
-  return s;
-}
+PhysicsSettings Settings();
 
 // The teleport of the tests: it lands exactly where it is told, through the same events as the game's teleport.
 // As in the game, a teleport asked for with `pending` happens in the every-frame phase, after that frame's physics.
@@ -114,75 +106,21 @@ struct DebrisTuning {
 
 // Fills `cube` (the root of a template) with the debris life, its references pointing at its own parts; `dust` is
 // the template of its landing burst.
-inline void MakeDebrisCube(SceneObject& cube, const DebrisTuning& t, ObjectTemplate& dust) {
-  cube.SetLayer(Layer::Debris);
-  auto& poolable = cube.AddComponent<PoolableObject>();
-  auto& rb = cube.AddComponent<RigidBody>();
-  auto& box = cube.AddComponent<BoxCollider>();
-  auto& gravity = cube.AddComponent<CustomGravity>();
-  // A fresh copy waits like a returned one: weightless until its drift is over.
-  gravity.isGravityOn = false;
-  auto& levitate = cube.AddComponent<HorizontalLevitate>();
-  levitate.levitationDuration = t.levitationDuration;
-  levitate.minLevitationDistance = t.minLevitationDistance;
-  levitate.maxLevitationDistance = t.maxLevitationDistance;
-  levitate.levitationCurve = Curve::Linear(0, 0, 1, 1);
-  auto& turnOn = cube.AddComponent<TurnOnRigidbodyAfterLevitate>();
-  turnOn.horizontalLevitate = &levitate;
-  turnOn.customGravity = &gravity;
-  turnOn.rb = &rb;
-  auto& sensor = cube.AddComponent<StartDestructSequenceOnTouchGround>();
-  sensor.groundLayerMask = "Ground";
-  auto& sink = cube.AddComponent<SlowlySinkIntoGround>();
-  sink.sinkingSpeed = t.sinkingSpeed;
-  sink.killTime = t.killTime;
-  sink.onTouchGround = &sensor;
-  sink.rb = &rb;
-  sink.customGravity = &gravity;
-  sink.boxCollider = &box;
-  sink.poolableObject = &poolable;
-  auto& particles = cube.AddComponent<Ostwick::TeleportSystem::Effects::DisintegratedCubeParticles>();
-  particles.particleTemplate = &dust;
-  particles.startDestructSequence = &sensor;
-  cube.AddComponent<DisintegratedCubeReset>();
-}
+void MakeDebrisCube(SceneObject& cube, const DebrisTuning& t, ObjectTemplate& dust);
 
-inline void MakeDust(SceneObject& dust) {
-  auto& burst = dust.AddComponent<ParticleObject>();
-  burst.count = 8;
-  burst.renderMode = ParticleObject::RenderMode::Cube;
-}
+void MakeDust(SceneObject& dust);
 
 class ShatterScene {
  public:
   // With `recordPenetrations`, a RecordingEffect takes the disintegration's place as the penetration effect.
-  explicit ShatterScene(const DebrisTuning& tuning = {}, bool recordPenetrations = false) : world(runtime, Settings()) {
-    // As in the game: copies of templates carry the fields their types declare.
-    Ostwick::RegisterGameTypes(TypeRegistry::Shared());
-    runtime.clock().SetFixedDeltaTime(Dt);
-    MakeDust(dustTemplate.root());
-    MakeDebrisCube(cubeTemplate.root(), tuning, dustTemplate);
-    runtime.LoadSceneNow([&](Runtime& r) { Build(r, tuning, recordPenetrations); });
-  }
+  explicit ShatterScene(const DebrisTuning& tuning = {}, bool recordPenetrations = false);
 
   // A static unit box scaled to `scale`: the shape of every breakable block.
   SceneObject& Block(const std::string& name, Vec3 position, Vec3 scale = Vec3::One(), Quat rotation = Quat::Identity(),
-                     int layer = Layer::Obstacle) {
-    SceneObject& o = runtime.CreateObject(name);
-    o.SetLayer(layer);
-    o.node().SetLocal(position, rotation, scale);
-    o.AddComponent<BoxCollider>();
-    return o;
-  }
+                     int layer = Layer::Obstacle);
 
   // A static ground slab whose top is at y = 0.
-  SceneObject& Ground(Vec3 center, Vec3 size) {
-    SceneObject& o = runtime.CreateObject("Ground");
-    o.SetLayer(Layer::Ground);
-    o.node().SetPosition({center.x, -size.y * 0.5f, center.z});
-    o.AddComponent<BoxCollider>().SetSize(size);
-    return o;
-  }
+  SceneObject& Ground(Vec3 center, Vec3 size);
 
   // The group nodes of the broken obstacles, in creation order.
   std::vector<SceneNode*> Groups() const { return runtime.FindObject("Disintegrated")->node().children(); }
@@ -228,39 +166,7 @@ class ShatterScene {
   RecordingEffect* recorder = nullptr;
 
  private:
-  void Build(Runtime& r, const DebrisTuning& t, bool recordPenetrations) {
-    SceneObject& particles = r.CreateObject("Particles");
-    SceneObject& gameObject = r.CreateObject("GameManager");
-    game = &gameObject.AddComponent<GameManager>();
-    game->isStartInputPressed = false;
-    game->particlesParent = &particles.node();
-
-    SceneObject& p = r.CreateObject("Player");
-    p.SetLayer(Layer::Player);
-    p.node().SetPosition({0.0f, 0.5f, 0.0f});
-    p.AddComponent<RigidBody>();
-    p.AddComponent<SphereCollider>().SetRadius(0.5f);
-    p.AddComponent<CustomGravity>();
-    player = &p.AddComponent<PlayerMovement>();
-    player->groundCheckLayerMask = LayerBits::Of(Layer::Ground);
-
-    SceneObject& debris = r.CreateObject("Disintegrated");
-    SceneObject& manager = r.CreateObject("TeleportManager");
-    manager.AddComponent<CountingCameraEffect>();
-    teleport = &manager.AddComponent<ScriptedTeleport>();
-    teleport->objectToBeTeleported = &p.node();
-    if (recordPenetrations) {
-      recorder = &manager.AddComponent<RecordingEffect>();
-    }
-    penetration = &manager.AddComponent<StandardPenetration>();
-    penetration->obstacleMask = LayerBits::Of(Layer::Obstacle);
-    penetration->collectibleMask = LayerBits::Of(Layer::Collectable);
-    disintegration = &manager.AddComponent<DisintegrateOnPenetration>();
-    disintegration->cubeTemplate = &cubeTemplate;
-    disintegration->maxCubeSize = t.maxCubeSize;
-    disintegration->yPosAddition = t.yPosAddition;
-    disintegration->disintegratedParent = &debris.node();
-  }
+  void Build(Runtime& r, const DebrisTuning& t, bool recordPenetrations);
 };
 
-}  // namespace ShatterTest
+}  // namespace Samples

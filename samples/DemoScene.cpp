@@ -1,4 +1,4 @@
-#include "engine/ui/DemoScene.h"
+#include "samples/DemoScene.h"
 
 #include <memory>
 
@@ -18,7 +18,9 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 
-namespace Engine {
+namespace Samples {
+
+using namespace Engine;
 
 namespace {
 
@@ -292,4 +294,4 @@ void BuildDemoScene(Runtime& runtime, const DemoSceneOptions& options) {
   }
 }
 
-}  // namespace Engine
+}  // namespace Samples
