@@ -3,13 +3,16 @@
 namespace Engine {
 
 float Clock::BeginFrame(float realDelta) {
-  // A long frame (a debugger stop, a slow load) is cut to the cap so that the fixed steps cannot spiral.
-  float unscaled = realDelta < 0.0f ? 0.0f : realDelta;
-  if (unscaled > _maximumDeltaTime) {
-    unscaled = _maximumDeltaTime;
-  }
+  // Unscaled time is real time: a hitch of half a second is half a second of charge and of a timed shake.
+  const float unscaled = realDelta < 0.0f ? 0.0f : realDelta;
   _unscaledDeltaTime = unscaled;
-  _deltaTime = unscaled * _timeScale;
+  // A long frame (a debugger stop, a slow load) is cut to the cap in game time only, so that the fixed steps cannot
+  // spiral.
+  float scaled = unscaled * _timeScale;
+  if (scaled > _maximumDeltaTime) {
+    scaled = _maximumDeltaTime;
+  }
+  _deltaTime = scaled;
   _unscaledTime += unscaled;
   _time += _deltaTime;
   ++_frameCount;

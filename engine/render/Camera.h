@@ -37,6 +37,8 @@ class Camera : public Behaviour {
   // The same with an explicit picture size, for pictures that are not the screen.
   Vec3 ScreenToWorldPoint(Vec3 screen, float width, float height) const;
   Vec3 WorldToScreenPoint(Vec3 world, float width, float height) const;
+  // As ScreenToWorldPoint, for this camera turned as it is but standing at `eye` (a rig's unshaken place).
+  Vec3 ScreenToWorldPointFrom(Vec3 eye, Vec3 screen) const;
 
   Mat4 worldToCameraMatrix() const;
   Mat4 ProjectionMatrix(float aspectRatio) const;
@@ -52,6 +54,9 @@ class Camera : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+
+ private:
+  Vec3 ScreenPointFrom(Vec3 eye, Vec3 screen, float width, float height) const;
 };
 
 constexpr EnumTable<Camera::ClearFlags, 3> EnumNames(Camera::ClearFlags) {

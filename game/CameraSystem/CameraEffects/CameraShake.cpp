@@ -25,25 +25,47 @@ void CameraShake::ConstantShake() {
   StartRoutine(ConstantShakeRoutine());
 }
 
+// Shakes overlap (a new charge within the shake after a swoosh): the first one to start remembers the rest position and
+// the last one to end restores it, so no shake ever takes another's offset for the rest. The hold lives in the
+// routine's frame, so a routine stopped early (its object switched off) lets go too.
+class CameraShake::RestHold {
+ public:
+  explicit RestHold(CameraShake& shake) : _shake(shake) {
+    if (_shake._runningShakes++ == 0) {
+      _shake._restPosition = _shake.cameraTransform->localPosition();
+    }
+  }
+  ~RestHold() {
+    if (--_shake._runningShakes == 0) {
+      if (Engine::SceneNode* shaken = _shake.cameraTransform.Get()) {
+        shaken->SetLocalPosition(_shake._restPosition);
+      }
+    }
+  }
+  RestHold(const RestHold&) = delete;
+  RestHold& operator=(const RestHold&) = delete;
+
+ private:
+  CameraShake& _shake;
+};
+
 Engine::Routine CameraShake::TimedShake(float shakeDuration, float shakeMagnitude) {
-  const Engine::Vec3 rest = cameraTransform->localPosition();
+  const RestHold hold(*this);
   float t = 0.0f;
   while (t < shakeDuration) {
     AlterCameraPosition(shakeMagnitude);
     t += clock().unscaledDeltaTime();
     co_await Engine::WaitFrame{};
   }
-  cameraTransform->SetLocalPosition(rest);
 }
 
 Engine::Routine CameraShake::ConstantShakeRoutine() {
   constantShake = true;
-  const Engine::Vec3 rest = cameraTransform->localPosition();
+  const RestHold hold(*this);
   while (constantShake) {
     AlterCameraPosition(constantShakeMagnitude);
     co_await Engine::WaitFrame{};
   }
-  cameraTransform->SetLocalPosition(rest);
 }
 
 void CameraShake::AlterCameraPosition(float m) {

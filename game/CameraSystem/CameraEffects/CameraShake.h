@@ -33,9 +33,15 @@ class CameraShake : public Core::Utilities::Singleton<CameraShake> {
   static void Describe(Engine::Fields<CameraShake>& f);
 
  private:
+  class RestHold;
+
   Engine::Routine TimedShake(float shakeDuration, float shakeMagnitude);
   Engine::Routine ConstantShakeRoutine();
   void AlterCameraPosition(float m);
+
+  int _runningShakes = 0;
+  // Of cameraTransform, taken when the first of the running shakes started.
+  Engine::Vec3 _restPosition;
 };
 
 }  // namespace Ostwick::CameraSystem::CameraEffects

@@ -18,8 +18,12 @@ Engine::Vec3 TapInput::GetInput() {
   const Engine::Vec2 s = _inputManager->currentTouchPos;
   const Engine::Vec3 c = centerObject->position();
   const Engine::Camera& camera = *_mainCamera;
-  const float depth = Engine::Vec3::Dot(c - camera.position(), camera.forward());
-  const Engine::Vec3 w = camera.ScreenToWorldPoint({s.x, s.y - 1.25f, depth});
+  // The constant shake jitters the camera while the finger is down; aiming through the rig it shakes under keeps the
+  // same touch on the same landing. The shaken camera rests at the rig's origin.
+  const CameraSystem::CameraController* rig = CameraSystem::CameraController::I.Get();
+  const Engine::Vec3 eye = rig != nullptr ? rig->node().position() : camera.position();
+  const float depth = Engine::Vec3::Dot(c - eye, camera.forward());
+  const Engine::Vec3 w = camera.ScreenToWorldPointFrom(eye, {s.x, s.y - 1.25f, depth});
   return w - c;
 }
 

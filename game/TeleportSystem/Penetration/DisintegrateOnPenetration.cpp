@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Runtime.h"
 #include "game/Core/ConfigurationError.h"
 #include "game/TeleportSystem/Penetration/DisintegrationScale.h"
@@ -76,18 +77,22 @@ void DisintegrateOnPenetration::Disintegrate(Engine::SceneObject& obj) {
 
 Engine::SceneNode& DisintegrateOnPenetration::TakeGroupNode(Engine::Vec3 position) {
   Engine::SceneNode* parent = disintegratedParent.Get();
-  for (const Engine::Ref<Engine::SceneNode>& ref : _groupNodes) {
-    Engine::SceneNode* group = ref.Get();
-    if (group != nullptr && group->childCount() == 0 && group->parent() == parent &&
+  const std::int64_t frame = clock().frameCount();
+  for (GroupNode& entry : _groupNodes) {
+    Engine::SceneNode* group = entry.node.Get();
+    // A node handed out in this frame may be empty only because its obstacle had no size: it is still that
+    // obstacle's own.
+    if (group != nullptr && entry.takenInFrame != frame && group->childCount() == 0 && group->parent() == parent &&
         !group->sceneObject().destroyRequested()) {
       group->SetPositionAndRotation(position, Engine::Quat::Identity());
+      entry.takenInFrame = frame;
       return *group;
     }
   }
   Engine::SceneNode& group = runtime()->CreateObject("RotationParent").node();
   group.SetPosition(position);
   group.SetParent(parent, true);
-  _groupNodes.emplace_back(group);
+  _groupNodes.push_back({Engine::Ref<Engine::SceneNode>(group), frame});
   return group;
 }
 

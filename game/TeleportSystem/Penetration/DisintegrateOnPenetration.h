@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -49,9 +50,14 @@ class DisintegrateOnPenetration : public Core::Utilities::Singleton<Disintegrate
   Engine::SceneNode& TakeGroupNode(Engine::Vec3 position);
 
   std::unique_ptr<ObjectPooling::LifetimePool> _cubePool;
-  // The group nodes made so far. One whose cubes have all been spawned elsewhere is empty and is used again, so
-  // breaking blocks in a long level does not keep creating objects.
-  std::vector<Engine::Ref<Engine::SceneNode>> _groupNodes;
+  struct GroupNode {
+    Engine::Ref<Engine::SceneNode> node;
+    std::int64_t takenInFrame = -1;
+  };
+  // The group nodes made so far. Every obstacle broken in a frame gets one of its own; one whose cubes have all been
+  // spawned elsewhere since is empty and is used again, so breaking blocks in a long level does not keep creating
+  // objects.
+  std::vector<GroupNode> _groupNodes;
 };
 
 }  // namespace Ostwick::TeleportSystem::Penetration

@@ -10,11 +10,11 @@ void DischargeWhileOverloading::Describe(Engine::Fields<DischargeWhileOverloadin
       .Add("overloadCurve", &DischargeWhileOverloading::overloadCurve);
 }
 
-void DischargeWhileOverloading::OnCreate() {
-  _teleportManager = TeleportManager::I;
-}
-
 float DischargeWhileOverloading::GetCurrentEnergy() {
+  // Looked up on first use: the manager that asks is registered by then, wherever this component sits on its object.
+  if (!_teleportManager) {
+    _teleportManager = TeleportManager::I;
+  }
   const TeleportManager& manager = *_teleportManager;
   const float charge = manager.currentEnergyTime / manager.maxEnergyTime;
   const float overload = manager.currentOverloadedEnergyTime / manager.maxOverloadedEnergyTime;

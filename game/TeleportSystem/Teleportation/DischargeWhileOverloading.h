@@ -26,10 +26,6 @@ class DischargeWhileOverloading : public Engine::Behaviour, public IGetEnergy {
 
   static void Describe(Engine::Fields<DischargeWhileOverloading>& f);
 
- protected:
-  // Relies on the manager on the same object having registered on create before this one.
-  void OnCreate() override;
-
  private:
   Engine::Ref<TeleportManager> _teleportManager;
 };

@@ -175,6 +175,16 @@ TEST_F(SchedulerTest, LongFrameIsCapped) {
   runtime.Tick(5.0f);
   EXPECT_FLOAT_EQ(runtime.clock().deltaTime(), 0.1f);
   EXPECT_EQ(runtime.stats().fixedSteps, 5u);
+  EXPECT_FLOAT_EQ(runtime.clock().unscaledDeltaTime(), 5.0f) << "real time is not capped";
+  EXPECT_DOUBLE_EQ(runtime.clock().unscaledTime(), 5.0);
+
+  // In slow motion the cap applies to what the frame adds to game time, not to the real frame.
+  runtime.clock().SetTimeScale(0.1f);
+  runtime.Tick(0.5f);
+  EXPECT_FLOAT_EQ(runtime.clock().deltaTime(), 0.05f);
+  EXPECT_FLOAT_EQ(runtime.clock().unscaledDeltaTime(), 0.5f);
+  runtime.Tick(2.0f);
+  EXPECT_FLOAT_EQ(runtime.clock().deltaTime(), 0.1f);
 }
 
 class Thrower : public Engine::Behaviour {

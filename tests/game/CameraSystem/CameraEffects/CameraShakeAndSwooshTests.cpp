@@ -93,6 +93,33 @@ TEST_F(CameraEffectsTest, ConstantShakeRunsUntilStoppedThenRestores) {
   EXPECT_TRUE(AtRest({}));
 }
 
+// A new charge within the shake after a swoosh: the second shake once took the first one's offset for the rest, and
+// the camera kept it for the rest of the scene.
+TEST_F(CameraEffectsTest, OverlappingShakesAllReturnToTheTrueRest) {
+  shake->duration = 0.25f;
+  shake->Shake();
+  runtime.Tick(Frame);
+  shake->ConstantShake();
+  for (int i = 0; i < 16; ++i) {
+    runtime.Tick(Frame);
+    EXPECT_FALSE(AtRest({})) << "the constant shake holds on past the timed one";
+  }
+  CameraShake::StopConstantShake();
+  runtime.Tick(Frame);
+  EXPECT_TRUE(AtRest({}));
+
+  // The other way round: the constant shake ends first, the timed one restores.
+  shake->ConstantShake();
+  runtime.Tick(Frame);
+  shake->Shake();
+  CameraShake::StopConstantShake();
+  runtime.Tick(Frame);
+  EXPECT_FALSE(AtRest({}));
+  FramesUntil([&] { return AtRest({}); });
+  runtime.Tick(Frame);
+  EXPECT_TRUE(AtRest({}));
+}
+
 TEST_F(CameraEffectsTest, SwooshFreezesGlidesInScaledTimeAndEndsWithARealTimeShake) {
   swoosh->delayTime = 0.25f;
   swoosh->effectTime = 0.5f;

@@ -70,6 +70,41 @@ TEST(TapInputTest, ThePointedSpotRelativeToTheCentreObject) {
   script.Up();
 }
 
+// The constant shake moves the camera below the rig while the finger is down; the same touch once landed between
+// x = -0.11 and +0.14 depending on the seed.
+TEST(TapInputTest, AimsThroughTheUnshakenRig) {
+  Engine::Screen::Current().SetSize(1080, 1920);
+  Engine::Runtime runtime;
+  TapInput* tap = nullptr;
+  Engine::SceneNode* lens = nullptr;
+  Engine::Camera* camera = nullptr;
+  runtime.LoadSceneNow([&](Engine::Runtime& r) {
+    r.CreateObject("Input").AddComponent<InputManager>();
+    auto& rig = r.CreateObject("Camera Rig");
+    rig.node().SetPosition({0, 6, -8});
+    rig.AddComponent<CameraController>();
+    auto& cam = r.CreateObject("Main Camera", &rig.node());
+    cam.node().SetLocalEulerAngles({26, 0, 0});
+    camera = &cam.AddComponent<Engine::Camera>();
+    lens = &cam.node();
+    auto& player = r.CreateObject("Player");
+    player.node().SetPosition({0, 1, 3});
+    tap = &r.CreateObject("Teleport Manager").AddComponent<TapInput>();
+    tap->centerObject = &player.node();
+  });
+  const Vec3 ahead = camera->WorldToScreenPoint({0, 1, 6});
+  FingerScript script(runtime);
+  script.Down({ahead.x, ahead.y});
+  script.Hold();
+  const Vec3 still = tap->GetInput();
+  EXPECT_NEAR(still.x, 0.0f, 1e-4f) << "straight ahead";
+  for (const Vec3 shaken : {Vec3{0.15f, 0.02f, -0.12f}, Vec3{-0.1f, 0.1f, 0.05f}}) {
+    lens->SetLocalPosition(shaken);
+    EXPECT_NEAR(Vec3::Distance(tap->GetInput(), still), 0.0f, 1e-4f) << Text(shaken);
+  }
+  script.Up();
+}
+
 class DeadZoneTest : public ::testing::Test {
  protected:
   Engine::Runtime runtime;

@@ -112,6 +112,27 @@ TEST(DisintegrateOnPenetration, AnObstacleAlreadyBrokenThisFrameIsNotBrokenAgain
   EXPECT_EQ(s.Groups().front()->childCount(), 12);
 }
 
+// A zero-size obstacle reported first once lent its empty node to the next obstacle and kept none of its own.
+TEST(DisintegrateOnPenetration, EveryObstacleGetsItsOwnGroupNodeAndEmptyOnesServeLaterBreaks) {
+  ShatterScene s;
+  SceneObject& flat = s.Block("Flat", {0, 2, 5}, {0, 1, 1});
+  SceneObject& block = s.Block("Block", {0, 2, 8}, {1, 1, 1});
+  s.Frames(1);
+  s.disintegration->Penetrate({&flat, &block});
+  ASSERT_EQ(s.Groups().size(), 2u);
+  ExpectNear(s.Groups()[0]->position(), {0, 2, 5}, "the flat obstacle's own node");
+  EXPECT_EQ(s.Groups()[0]->childCount(), 0);
+  ExpectNear(s.Groups()[1]->position(), {0, 2, 8}, "the block's node");
+  EXPECT_EQ(s.Groups()[1]->childCount(), 8);
+
+  s.Frames(1);
+  SceneObject& later = s.Block("Later", {0, 2, 12}, {1, 1, 1});
+  s.disintegration->Penetrate({&later});
+  ASSERT_EQ(s.Groups().size(), 2u) << "an empty node of an earlier break is used again";
+  ExpectNear(s.Groups()[0]->position(), {0, 2, 12}, "moved to the new obstacle");
+  EXPECT_EQ(s.Groups()[0]->childCount(), 8);
+}
+
 TEST(DisintegrateOnPenetration, PreWarmedCubesServeTheFirstBreaksWithoutNewObjects) {
   ShatterScene s;
   SceneObject& warm = s.runtime.CreateObject("PoolWarmer");

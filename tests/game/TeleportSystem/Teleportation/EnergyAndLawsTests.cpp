@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
 #include "engine/math/Curve.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -20,7 +22,7 @@ using Ostwick::TeleportSystem::Teleportation::MinimumEnergyLaw;
 using Ostwick::TeleportSystem::Teleportation::NoTeleportZone;
 using Ostwick::TeleportSystem::Teleportation::TeleportManager;
 
-// The providers sit on the manager's object, after it, as authored.
+// The providers sit on the manager's object, after it as authored, or before it.
 struct EnergyScene {
   Engine::Runtime runtime;
   TeleportManager* manager = nullptr;
@@ -28,12 +30,17 @@ struct EnergyScene {
   GetEnergyWithoutOverloading* plain = nullptr;
   MinimumEnergyLaw* law = nullptr;
 
-  EnergyScene() {
-    runtime.LoadSceneNow([this](Engine::Runtime& r) {
+  explicit EnergyScene(bool providersFirst = false) {
+    runtime.LoadSceneNow([this, providersFirst](Engine::Runtime& r) {
       r.CreateObject("Input").AddComponent<Ostwick::Core::InputManager>();
       auto& o = r.CreateObject("Teleport Manager");
+      if (providersFirst) {
+        discharge = &o.AddComponent<DischargeWhileOverloading>();
+      }
       manager = &o.AddComponent<TeleportManager>();
-      discharge = &o.AddComponent<DischargeWhileOverloading>();
+      if (!providersFirst) {
+        discharge = &o.AddComponent<DischargeWhileOverloading>();
+      }
       plain = &o.AddComponent<GetEnergyWithoutOverloading>();
       law = &o.AddComponent<MinimumEnergyLaw>();
     });
@@ -64,6 +71,33 @@ TEST(EnergyProvidersTest, CurvesOfTheChargeAndOverloadFractions) {
     EXPECT_FLOAT_EQ(scene.discharge->GetCurrentEnergy(), charge.Evaluate(c.charge) - overload.Evaluate(c.overload))
         << c.energyTime << " / " << c.overloadTime;
   }
+}
+
+// Placed before the manager, the provider once found no manager and every touch frame logged an error.
+TEST(EnergyProvidersTest, DischargeBeforeTheManagerOnItsObjectStillCharges) {
+  Engine::LogRecorder logs;
+  EnergyScene scene(/*providersFirst=*/true);
+  Engine::Input& input = Engine::Input::Current();
+  input.LiftAll();
+  input.BeginFrame();
+  input.FingerDown(1, {540, 400});
+  scene.runtime.Tick(0.02f);
+  for (int i = 0; i < 3; ++i) {
+    input.BeginFrame();
+    scene.runtime.Tick(0.1f);
+  }
+  EXPECT_FLOAT_EQ(scene.manager->currentEnergyTime, 0.3f);
+  EXPECT_FLOAT_EQ(scene.discharge->GetCurrentEnergy(),
+                  scene.discharge->chargeCurve.Evaluate(0.3f) - scene.discharge->overloadCurve.Evaluate(0));
+  EXPECT_EQ(scene.runtime.stats().errors, 0u);
+  EXPECT_EQ(logs.Count("DischargeWhileOverloading"), 0);
+
+  // The charge counts real time: a hitch of half a second is half a second of charge, whatever the frame cap.
+  input.BeginFrame();
+  scene.runtime.Tick(0.5f);
+  EXPECT_FLOAT_EQ(scene.manager->currentEnergyTime, 0.8f);
+  input.LiftAll();
+  input.BeginFrame();
 }
 
 TEST(MinimumEnergyLawTest, ChargeTimeAtTheThresholdIsEnough) {
