@@ -15,6 +15,7 @@
 #include "game/TeleportSystem/Penetration/PenetrateAdjacentCubes.h"
 #include "samples/ShatterScene.h"
 #include "support/AllocationCounter.h"
+#include "support/FrameRecord.h"
 
 namespace {
 
@@ -127,19 +128,18 @@ BENCHMARK(BM_BreakBigBlockFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)
 
 // ---- Steady debris ----------------------------------------------------------------------------------------------
 
-// Breaks a queued block in the every-frame phase, as a teleport does, whenever the live count is below its target:
-// at most one block a frame, so the cubes come in a steady stream rather than in waves.
+// Breaks queued blocks in the every-frame phase, as a teleport does, on the schedule shared with the plain-Bullet run.
 class BlockFeeder : public Behaviour {
  public:
-  int target = 0;
-  int pool = 0;
+  DebrisBench::BreakSchedule schedule{0};
   std::deque<SceneObject*> queue;
   int blocksBroken = 0;
 
  protected:
   void OnFrame() override {
     DisintegrateOnPenetration& disintegration = *DisintegrateOnPenetration::I;
-    if (!queue.empty() && pool - static_cast<int>(disintegration.cubePool()->waitingCount()) < target) {
+    for (int n = schedule.Next();
+         n > 0 && !queue.empty() && disintegration.cubePool()->waitingCount() >= DebrisBench::CubesPerBlock; --n) {
       _one[0] = queue.front();
       queue.pop_front();
       disintegration.Penetrate(_one);
@@ -154,12 +154,11 @@ class BlockFeeder : public Behaviour {
 struct SteadyDebris : BenchLane {
   explicit SteadyDebris(int live) : BenchLane(DebrisBench::PoolSize(live)) {
     feeder = &runtime.CreateObject("Feeder").AddComponent<BlockFeeder>();
-    feeder->target = live;
-    feeder->pool = DebrisBench::PoolSize(live);
+    feeder->schedule = DebrisBench::BreakSchedule(live);
   }
   // New blocks are made between frames: the game's levels are built before they are played.
   void TopUp() {
-    while (feeder->queue.empty()) {
+    while (feeder->queue.size() < DebrisBench::MaxBlocksPerFrame) {
       const DebrisBench::Point p = DebrisBench::BlockPosition(nextBlock++);
       SceneObject& block = runtime.CreateObject("Block");
       block.SetActive(false);
@@ -167,10 +166,28 @@ struct SteadyDebris : BenchLane {
       feeder->queue.push_back(&block);
     }
   }
-  int live() const { return feeder->pool - static_cast<int>(waiting()); }
   BlockFeeder* feeder = nullptr;
   int nextBlock = 0;
 };
+
+// Where the live cubes are in their life, by the parts of their state the life switches: a cube whose collider is
+// off sinks, one under gravity falls, the others (spawned this frame, or drifting) drift.
+void CountPhases(const Runtime& runtime, Bench::FrameRecord& record) {
+  int drifting = 0;
+  int falling = 0;
+  int sinking = 0;
+  for (PoolableObject* cube : runtime.FindAllActive<PoolableObject>()) {
+    const SceneObject& o = cube->sceneObject();
+    if (!o.GetComponent<BoxCollider>()->enabled()) {
+      ++sinking;
+    } else if (o.GetComponent<CustomGravity>()->isGravityOn) {
+      ++falling;
+    } else {
+      ++drifting;
+    }
+  }
+  record.AddPhases(drifting, falling, sinking);
+}
 
 void BM_SteadyDebrisFrame(benchmark::State& state) {
   const int live = static_cast<int>(state.range(0));
@@ -179,39 +196,24 @@ void BM_SteadyDebrisFrame(benchmark::State& state) {
     s.TopUp();
     s.Frames(1);
   }
-  std::uint64_t allocations = 0;
+  Bench::FrameRecord record(DebrisBench::MeasuredFrames);
   const auto steps = s.runtime.stats().fixedSteps;
-  long liveSum = 0;
   for (auto _ : state) {
     s.TopUp();
-    MeasuredTick(state, s.runtime, allocations);
-    liveSum += s.live();
+    const std::uint64_t before = Bench::AllocationCount();
+    const auto start = std::chrono::steady_clock::now();
+    s.runtime.Tick(Dt);
+    const auto end = std::chrono::steady_clock::now();
+    record.AddAllocations(Bench::AllocationCount() - before);
+    record.AddFrame(state, std::chrono::duration<double>(end - start).count());
+    CountPhases(s.runtime, record);
   }
-  const auto iterations = static_cast<double>(state.iterations());
-  state.counters["live"] = benchmark::Counter(static_cast<double>(liveSum) / iterations);
-  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations) / iterations);
-  state.counters["steps/frame"] =
-      benchmark::Counter(static_cast<double>(s.runtime.stats().fixedSteps - steps) / iterations);
-  // Where the cubes are in their life, to hold against the plain-Bullet run of the same workload.
-  int drifting = 0;
-  int falling = 0;
-  int sinking = 0;
-  for (PoolableObject* cube : s.runtime.FindAllActive<PoolableObject>()) {
-    const SceneObject& o = cube->sceneObject();
-    if (o.GetComponent<RigidBody>()->isKinematic()) {
-      ++drifting;
-    } else if (o.GetComponent<BoxCollider>()->enabled()) {
-      ++falling;
-    } else {
-      ++sinking;
-    }
-  }
-  state.counters["drifting"] = benchmark::Counter(drifting);
-  state.counters["falling"] = benchmark::Counter(falling);
-  state.counters["sinking"] = benchmark::Counter(sinking);
+  record.Report(state);
+  state.counters["steps/frame"] = benchmark::Counter(static_cast<double>(s.runtime.stats().fixedSteps - steps) /
+                                                     static_cast<double>(state.iterations()));
 }
 // 1,000 frames: 20 seconds of play, several lives of every cube.
-BENCHMARK(BM_SteadyDebrisFrame)->Arg(500)->Arg(2000)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SteadyDebrisFrame)->Apply(DebrisBench::AtEveryLiveCount);
 
 }  // namespace
 
