@@ -18,6 +18,8 @@ if(NOT TARGET Ost::stb)
   add_library(Ost::stb INTERFACE IMPORTED)
   target_include_directories(Ost::stb SYSTEM INTERFACE ${STB_INCLUDE_DIR})
 endif()
+# Dear ImGui (the level editor): Debian ships no CMake config; its libimgui.a carries the SDL and OpenGL 3 backends.
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 if(OST_BUILD_TESTS)
   find_package(GTest CONFIG REQUIRED)
   include(GoogleTest)

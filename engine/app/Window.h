@@ -37,6 +37,10 @@ class Window {
   void SetFullscreen(bool on);
   bool fullscreen() const { return _fullscreen; }
 
+  // For tools that draw their own interface over the window (the level editor's ImGui backends).
+  SDL_Window* sdlWindow() const { return _window; }
+  void* glContext() const { return _context; }
+
  private:
   Window() = default;
   SDL_Window* _window = nullptr;

@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+namespace Editor {
+
+// What the editor's panels share: the selection and the colour toggles.
+struct EditorState {
+  // The selected asset's content path (the inspector shows it).
+  std::string selectedPath;
+  // The level the preview plays (a 0-based level index of the container).
+  int previewLevel = 0;
+  // Where a new asset goes: the folder of the selected asset, else this.
+  std::string defaultFolder = "levels";
+};
+
+}  // namespace Editor
