@@ -13,13 +13,13 @@
 namespace Editor {
 namespace {
 
-Engine::LayerNames ProjectLayers(const std::filesystem::path& root) {
+Engine::ProjectSettings LoadProjectSettings(const std::filesystem::path& root) {
   std::error_code ec;
   if (!std::filesystem::exists(root / "project.json", ec)) {
     return {};
   }
   try {
-    return Engine::ProjectSettings::Load(root / "project.json", "project.json").layers;
+    return Engine::ProjectSettings::Load(root / "project.json", "project.json");
   } catch (const Engine::LoadError& e) {
     Engine::Log::Error("{}", e.what());
     return {};
@@ -41,7 +41,7 @@ ContentProject::ContentProject(std::filesystem::path contentRoot)
     : ContentProject(std::move(contentRoot), Engine::TypeRegistry::Shared()) {}
 
 ContentProject::ContentProject(std::filesystem::path contentRoot, const Engine::TypeRegistry& types)
-    : _root(std::move(contentRoot)), _types(types), _layers(ProjectLayers(_root)) {
+    : _root(std::move(contentRoot)), _types(types), _settings(LoadProjectSettings(_root)), _layers(_settings.layers) {
   _database = std::make_unique<Engine::AssetDatabase>(_root, _layers, _types);
   Scan();
 }
@@ -75,6 +75,7 @@ void ContentProject::Scan() {
       file.errorField = e.jsonPath();
       file.errorMessage = e.message();
       file.error = e.what();
+      Engine::Log::Error("{}", e.what());
     }
     if (file.error.empty()) {
       Load(file);

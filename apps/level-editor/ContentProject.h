@@ -12,6 +12,7 @@
 #include "apps/level-editor/CommandStack.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/LayerNames.h"
+#include "engine/assets/ProjectSettings.h"
 
 namespace Engine {
 class TypeRegistry;
@@ -41,7 +42,8 @@ class ContentProject {
 
   const std::filesystem::path& root() const { return _root; }
   Engine::AssetDatabase& database() { return *_database; }
-  const Engine::LayerNames& layers() const { return _layers; }
+  const Engine::ProjectSettings& settings() const { return _settings; }
+  const Engine::LayerNames& layers() const { return _settings.layers; }
 
   // Lists the folder again: new files are loaded, files that failed are tried once more (after a fix on disk).
   void Scan();
@@ -57,6 +59,7 @@ class ContentProject {
   void Change(Engine::DataAsset& asset, std::string_view label, const std::function<void()>& change);
   // Closes the open undo step; the editor calls it when no widget is held.
   void EndGesture();
+  bool gestureOpen() const { return !_pending.empty(); }
   bool Undo();
   bool Redo();
   const CommandStack& history() const { return _history; }
@@ -86,7 +89,8 @@ class ContentProject {
 
   std::filesystem::path _root;
   const Engine::TypeRegistry& _types;
-  Engine::LayerNames _layers;
+  Engine::ProjectSettings _settings;
+  const Engine::LayerNames& _layers;
   std::unique_ptr<Engine::AssetDatabase> _database;
   std::vector<AssetFile> _files;
   CommandStack _history;

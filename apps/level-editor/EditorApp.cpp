@@ -1,6 +1,7 @@
 #include "apps/level-editor/EditorApp.h"
 
 #include <imgui.h>
+#include <stdlib.h>
 
 #include <chrono>
 #include <optional>
@@ -15,6 +16,40 @@
 #include "engine/core/Log.h"
 
 namespace Editor {
+namespace {
+
+// The preview's stored settings (the level reached) must never touch the player's own: the given folder, or a fresh
+// temporary one that goes with the editor.
+class PreviewDataFolder {
+ public:
+  explicit PreviewDataFolder(const std::string& given) {
+    if (!given.empty()) {
+      _path = given;
+      return;
+    }
+    std::string pattern = (std::filesystem::temp_directory_path() / "level-editor-preview-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+      throw Engine::Error("no temporary folder for the preview's stored settings");
+    }
+    _path = pattern;
+    _owned = true;
+  }
+  ~PreviewDataFolder() {
+    if (_owned) {
+      std::error_code ec;
+      std::filesystem::remove_all(_path, ec);
+    }
+  }
+  PreviewDataFolder(const PreviewDataFolder&) = delete;
+  PreviewDataFolder& operator=(const PreviewDataFolder&) = delete;
+  const std::filesystem::path& path() const { return _path; }
+
+ private:
+  std::filesystem::path _path;
+  bool _owned = false;
+};
+
+}  // namespace
 
 EditorRunResult EditorApp::Run() {
   const std::filesystem::path content = Engine::FrameLoop::FindContentRoot(_options.contentDir);
@@ -36,9 +71,10 @@ EditorRunResult EditorApp::Run() {
   probe.AttachToCurrentContext();
 
   EditorRunResult result;
+  const PreviewDataFolder previewData(_options.dataDir);
   LogPanel log;
   ContentProject project(content);
-  LevelEditor editor(project, log);
+  LevelEditor editor(project, log, previewData.path());
   auto previous = std::chrono::steady_clock::now();
   for (;; ++result.frames) {
     if (_options.frames && result.frames >= *_options.frames) {
@@ -83,6 +119,8 @@ EditorRunResult EditorApp::Run() {
     result.failure = player->failure();
   }
   result.errorsLogged = log.errorCount();
+  result.previewFrames = editor.preview().frames();
+  result.previewErrors = editor.preview().errors();
   return result;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "apps/level-editor/EditorOptions.h"
@@ -12,6 +13,9 @@ struct EditorRunResult {
   std::string failure;  // the script's failing step, or why the editor could not start
   std::size_t errorsLogged = 0;
   bool quit = false;
+  // The preview's play at the end of the run.
+  std::uint64_t previewFrames = 0;
+  std::uint64_t previewErrors = 0;
 };
 
 // The editor's frame loop: the content folder, the window (or the headless picture), the interface, and the UI

@@ -7,8 +7,8 @@ namespace Editor {
 struct EditorState {
   // The selected asset's content path (the inspector shows it).
   std::string selectedPath;
-  // The level the preview plays (a 0-based level index of the container).
-  int previewLevel = 0;
+  // The scene the preview plays (a build index of the scene list).
+  int previewScene = 0;
   // Where a new asset goes: the folder of the selected asset, else this.
   std::string defaultFolder = "levels";
 };

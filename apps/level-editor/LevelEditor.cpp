@@ -27,7 +27,8 @@ void PlacePanel(float x, float y, float w, float h) {
 
 }  // namespace
 
-LevelEditor::LevelEditor(ContentProject& project, LogPanel& log) : _project(project), _log(log) {}
+LevelEditor::LevelEditor(ContentProject& project, LogPanel& log, std::filesystem::path previewDataDir)
+    : _project(project), _log(log), _preview(project, std::move(previewDataDir)) {}
 
 LevelEditor::~LevelEditor() = default;
 
@@ -147,7 +148,9 @@ void LevelEditor::Draw() {
 
   PlacePanel(left + middle, top, right, display.y - top);
   if (ImGui::Begin("Generator and Preview", nullptr, PanelFlags)) {
-    ImGui::TextDisabled("The level generator and the preview appear here.");
+    if (ImGui::CollapsingHeader("Preview", ImGuiTreeNodeFlags_DefaultOpen)) {
+      _preview.Draw(_state);
+    }
   }
   ImGui::End();
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "apps/level-editor/EditorState.h"
 #include "apps/level-editor/InspectorPanel.h"
 #include "apps/level-editor/LogPanel.h"
+#include "apps/level-editor/PreviewPanel.h"
 #include "apps/level-editor/QuitDialog.h"
 
 namespace Editor {
@@ -19,7 +21,7 @@ class ContentProject;
 class LevelEditor {
  public:
   // The log panel outlives the editor, so that it holds what the content folder's loading logged.
-  LevelEditor(ContentProject& project, LogPanel& log);
+  LevelEditor(ContentProject& project, LogPanel& log, std::filesystem::path previewDataDir);
   ~LevelEditor();
   LevelEditor(const LevelEditor&) = delete;
   LevelEditor& operator=(const LevelEditor&) = delete;
@@ -31,6 +33,7 @@ class LevelEditor {
 
   EditorState& state() { return _state; }
   const LogPanel& log() const { return _log; }
+  const PreviewPanel& preview() const { return _preview; }
 
  private:
   void DrawMenuBar();
@@ -45,6 +48,7 @@ class LevelEditor {
   CreateMenu _create;
   LogPanel& _log;
   QuitDialog _quit;
+  PreviewPanel _preview;
   std::string _status;
 };
 

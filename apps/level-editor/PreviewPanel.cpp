@@ -1,0 +1,132 @@
+#include "apps/level-editor/PreviewPanel.h"
+
+#include <imgui.h>
+
+#include <cstdint>
+
+#include "apps/level-editor/ContentProject.h"
+#include "apps/level-editor/EditorState.h"
+#include "apps/level-editor/WidgetProbe.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiSystem.h"
+#include "game/Core/LevelManager.h"
+
+namespace Editor {
+
+PreviewPanel::PreviewPanel(ContentProject& project, std::filesystem::path dataDir)
+    : _project(project), _dataDir(std::move(dataDir)) {}
+
+PreviewPanel::~PreviewPanel() {
+  _session.reset();
+  Engine::Input& input = Engine::Input::Current();
+  if (input.fingerClaimer() == &Engine::UiSystem::Current()) {
+    input.SetFingerClaimer(nullptr);
+  }
+}
+
+void PreviewPanel::Restart(int sceneIndex) {
+  _session.reset();
+  _failure.clear();
+  _sceneIndex = sceneIndex;
+  _revision = _project.revision();
+  ++_restarts;
+  Engine::Input& input = Engine::Input::Current();
+  input = Engine::Input();
+  input.SetFingerClaimer(&Engine::UiSystem::Current());
+  _fingerDown = false;
+  PreviewSession::Options options;
+  options.sceneIndex = sceneIndex;
+  options.dataDir = _dataDir;
+  options.setup = [](Engine::Runtime&) { Ostwick::Core::LevelManager::Reset(); };
+  try {
+    _session = std::make_unique<PreviewSession>(_project.database(), _project.settings(), options);
+  } catch (const std::exception& e) {
+    _session.reset();
+    _failure = e.what();
+  }
+}
+
+void PreviewPanel::FeedMouse() {
+  Engine::Input& input = Engine::Input::Current();
+  input.BeginFrame();
+  const ImGuiIO& io = ImGui::GetIO();
+  const float u = (io.MousePos.x - _imageX) / _imageW;
+  const float v = (io.MousePos.y - _imageY) / _imageH;
+  const bool over = _imageW > 0 && u >= 0 && u <= 1 && v >= 0 && v <= 1;
+  // Picture pixels with the origin at the bottom left, as the game reads fingers.
+  const Engine::Vec2 position(u * PictureWidth, (1.0f - v) * PictureHeight);
+  if (io.MouseDown[0] && !_fingerDown && over && io.MouseClicked[0]) {
+    input.FingerDown(0, position);
+    _fingerDown = true;
+  } else if (io.MouseDown[0] && _fingerDown) {
+    input.FingerMove(0, position);
+  } else if (!io.MouseDown[0] && _fingerDown) {
+    input.FingerUp(0);
+    _fingerDown = false;
+  }
+}
+
+void PreviewPanel::Render() {
+  if (_renderer == nullptr) {
+    Engine::Renderer::Options options;
+    options.shadowMapSize = 1024;
+    _renderer = std::make_unique<Engine::Renderer>(options);
+    _target = std::make_unique<PreviewTarget>(PictureWidth, PictureHeight);
+  }
+  Engine::Screen& screen = Engine::Screen::Current();
+  if (screen.width() != PictureWidth || screen.height() != PictureHeight) {
+    screen.SetSize(PictureWidth, PictureHeight);
+  }
+  Engine::UiSystem::Current().Draw(_session->runtime(), screen, _overlay);
+  _renderer->Render(_session->runtime(), PictureWidth, PictureHeight, _target->framebuffer(), &_overlay);
+}
+
+void PreviewPanel::Draw(EditorState& state) {
+  if (state.previewScene != _sceneIndex) {
+    Restart(state.previewScene);
+  } else if (_followChanges && _project.revision() != _revision && !_project.gestureOpen()) {
+    Restart(_sceneIndex);
+  }
+  if (ImGui::Button(_playing ? "Pause" : "Play")) {
+    _playing = !_playing;
+  }
+  Probe("Preview play");
+  ImGui::SameLine();
+  if (ImGui::Button("Restart")) {
+    Restart(_sceneIndex);
+  }
+  Probe("Preview restart");
+  ImGui::SameLine();
+  ImGui::Checkbox("Restart on changes", &_followChanges);
+  Probe("Preview follows changes");
+
+  if (_session == nullptr) {
+    ImGui::TextColored(ImVec4(1.0f, 0.45f, 0.4f, 1.0f), "The preview cannot start:");
+    ImGui::TextWrapped("%s", _failure.c_str());
+    Probe("Preview failure");
+    return;
+  }
+  if (_playing) {
+    FeedMouse();
+    _session->Tick(ImGui::GetIO().DeltaTime);
+  }
+  Render();
+  const float width = std::min(ImGui::GetContentRegionAvail().x, static_cast<float>(PictureWidth) * 1.5f);
+  const float height = width * static_cast<float>(PictureHeight) / static_cast<float>(PictureWidth);
+  const ImVec2 corner = ImGui::GetCursorScreenPos();
+  // The texture's first row is the picture's bottom: flip it for ImGui.
+  ImGui::Image(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(_target->texture())), ImVec2(width, height),
+               ImVec2(0, 1), ImVec2(1, 0));
+  Probe("Preview picture");
+  _imageX = corner.x;
+  _imageY = corner.y;
+  _imageW = width;
+  _imageH = height;
+  ImGui::TextDisabled("scene %d, frame %llu, %llu error(s) logged", _session->sceneIndex(),
+                      static_cast<unsigned long long>(_session->frames()),
+                      static_cast<unsigned long long>(_session->errors()));
+}
+
+}  // namespace Editor

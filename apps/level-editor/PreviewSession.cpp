@@ -1,0 +1,25 @@
+#include "apps/level-editor/PreviewSession.h"
+
+#include "engine/app/ProjectPhysics.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/ProjectSettings.h"
+
+namespace Editor {
+
+PreviewSession::PreviewSession(Engine::AssetDatabase& assets, const Engine::ProjectSettings& project,
+                               const Options& options)
+    : _settings(options.dataDir), _loader(assets), _physics(_runtime, Engine::ToPhysicsSettings(project)) {
+  _scenes.emplace(_runtime, _loader, Engine::SceneList::ReadList(assets));
+  Engine::Clock& clock = _runtime.clock();
+  clock.SetFixedDeltaTime(project.fixedDeltaTime);
+  clock.SetMaximumDeltaTime(project.maximumDeltaTime);
+  clock.SetTargetFrameRate(project.targetFrameRate);
+  if (options.setup) {
+    options.setup(_runtime);
+  }
+  _scenes->LoadSceneNow(options.sceneIndex);
+}
+
+PreviewSession::~PreviewSession() = default;
+
+}  // namespace Editor
