@@ -107,7 +107,14 @@ int main(int argc, char** argv) {
   runner.SetSetup([](Engine::Runtime&, const Engine::ProjectSettings&) { Ostwick::Core::LevelManager::Reset(); });
   try {
     Ostwick::RegisterGameTypes(Engine::TypeRegistry::Shared());
-    PrintReport(runner.Run());
+    const Engine::RunReport report = runner.Run();
+    PrintReport(report);
+    for (const std::string& line : report.unfinished) {
+      std::fprintf(stderr, "%s: %s\n", Program, line.c_str());
+    }
+    if (!report.unfinished.empty()) {
+      return 1;
+    }
   } catch (const Engine::UsageError& e) {
     std::fprintf(stderr, "teleport-runner: %s\n", e.what());
     return 2;

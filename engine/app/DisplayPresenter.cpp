@@ -10,7 +10,22 @@ namespace Engine {
 
 DisplayPresenter::DisplayPresenter(std::unique_ptr<Display> display, std::filesystem::path screenshot,
                                    std::vector<std::int64_t> screenshotFrames)
-    : _display(std::move(display)), _screenshot(std::move(screenshot)), _frames(std::move(screenshotFrames)) {}
+    : _display(std::move(display)), _screenshot(std::move(screenshot)), _frames(std::move(screenshotFrames)) {
+  std::sort(_frames.begin(), _frames.end());
+  _frames.erase(std::unique(_frames.begin(), _frames.end()), _frames.end());
+}
+
+std::vector<std::string> DisplayPresenter::Unfinished() const {
+  if (_screenshot.empty() || (_written == static_cast<int>(_frames.size()) && !_frames.empty())) {
+    return {};
+  }
+  if (_frames.empty()) {
+    return {"no screenshot written: the run had no frame to take it of"};
+  }
+  return {std::to_string(_frames.size() - static_cast<std::size_t>(_written)) + " of " +
+          std::to_string(_frames.size()) +
+          " screenshots not written (a failed write, or a frame the run never reached)"};
+}
 
 void DisplayPresenter::BeginRun(std::int64_t plannedFrames) {
   if (!_screenshot.empty() && _frames.empty() && plannedFrames > 0) {

@@ -27,6 +27,8 @@ class DisplayPresenter final : public IFramePresenter {
   bool interactive() const override;
   void Present(Runtime& runtime, std::int64_t frame) override;
 
+  std::vector<std::string> Unfinished() const override;
+
   int screenshotsWritten() const { return _written; }
 
  private:

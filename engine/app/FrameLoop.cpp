@@ -11,9 +11,11 @@
 #include "engine/app/StoredSettings.h"
 #include "engine/app/Trace.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/ContentFile.h"
 #include "engine/assets/ProjectSettings.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
@@ -50,6 +52,22 @@ LayerBits TracedLayers(const std::vector<std::string>& names, const LayerNames& 
   return bits;
 }
 
+// Counts the error lines of the log for as long as it lives.
+class ErrorCounter {
+ public:
+  ErrorCounter()
+      : _token(Log::AddSink([this](LogLevel level, std::string_view) { _count += level == LogLevel::Error ? 1 : 0; })) {
+  }
+  ~ErrorCounter() { Log::RemoveSink(_token); }
+  ErrorCounter(const ErrorCounter&) = delete;
+  ErrorCounter& operator=(const ErrorCounter&) = delete;
+  std::uint64_t count() const { return _count; }
+
+ private:
+  std::uint64_t _count = 0;
+  int _token;
+};
+
 }  // namespace
 
 std::filesystem::path FrameLoop::FindContentRoot(const std::string& given) {
@@ -73,11 +91,14 @@ std::filesystem::path FrameLoop::FindContentRoot(const std::string& given) {
 }
 
 RunReport FrameLoop::Run() {
+  // Every error of the run counts, also those logged before the runtime exists (stored settings that cannot be read)
+  // and outside its behaviours (a screenshot that cannot be written).
+  ErrorCounter errors;
   const std::filesystem::path content = FindContentRoot(_options.contentDir);
   std::error_code ec;
   ProjectSettings project;
   if (std::filesystem::exists(content / "project.json", ec)) {
-    project = ProjectSettings::Load(content / "project.json", "project.json");
+    project = ProjectSettings::Load(ContentFile(content, "project.json"), "project.json");
   }
   const LayerBits traced = TracedLayers(_options.traceLayers, project.layers);
 
@@ -167,7 +188,9 @@ RunReport FrameLoop::Run() {
     report.frames = static_cast<std::int64_t>(stats.frames);
     report.fixedSteps = stats.fixedSteps;
     report.routinesResumed = stats.routinesResumed;
-    report.errors = stats.errors;
+    if (_presenter != nullptr) {
+      report.unfinished = _presenter->Unfinished();
+    }
     report.activeScene = scenes->activeSceneIndex();
     report.scene = scenes->activeScenePath();
     if (!_options.dump.empty()) {
@@ -180,6 +203,7 @@ RunReport FrameLoop::Run() {
   if (trace) {
     trace->Close();
   }
+  report.errors = errors.count();
   return report;
 }
 

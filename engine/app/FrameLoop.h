@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/app/RunnerOptions.h"
 
@@ -17,7 +18,10 @@ struct RunReport {
   std::int64_t frames = 0;
   std::uint64_t fixedSteps = 0;
   std::uint64_t routinesResumed = 0;
+  // Every error line logged during the run.
   std::uint64_t errors = 0;
+  // What the options asked for and the run could not do ("1 of 2 screenshots not written"); a run with any has failed.
+  std::vector<std::string> unfinished;
   int activeScene = -1;
   std::string scene;
   bool quit = false;

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -20,6 +22,8 @@ class IFramePresenter {
   // A person plays: the run lasts until quit rather than a number of frames.
   virtual bool interactive() const { return false; }
   virtual void Present(Runtime& runtime, std::int64_t frame) = 0;
+  // After the last frame: what it was asked for and could not do, a line each.
+  virtual std::vector<std::string> Unfinished() const { return {}; }
 };
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 
 namespace Engine {
 namespace {
@@ -90,7 +91,13 @@ void TraceLayers(RunnerOptions& o, const std::string& v) {
 
 void ScreenshotFrames(RunnerOptions& o, const std::string& v) {
   o.screenshotFrames.clear();
-  for (const std::string& item : SplitList(v)) {
+  const std::vector<std::string> items = SplitList(v);
+  // "1,,2" is a typing slip, not two frames: refused rather than guessed at.
+  const auto commas = static_cast<std::size_t>(std::count(v.begin(), v.end(), ','));
+  if (!items.empty() && items.size() != commas + 1) {
+    throw UsageError("--screenshot-frames " + v + ": expected frame numbers of 0 or more, such as 30,120");
+  }
+  for (const std::string& item : items) {
     const auto frame = Number<std::int64_t>(item);
     if (!frame || *frame < 0) {
       throw UsageError("--screenshot-frames " + v + ": expected frame numbers of 0 or more, such as 30,120");
@@ -99,6 +106,16 @@ void ScreenshotFrames(RunnerOptions& o, const std::string& v) {
   }
   if (o.screenshotFrames.empty()) {
     throw UsageError("--screenshot-frames needs frame numbers separated by commas, such as 30,120");
+  }
+}
+
+void Screenshot(RunnerOptions& o, const std::string& v) {
+  o.screenshot = Path("--screenshot", v);
+  // A folder is never made for a picture: a mistyped path should fail before the run, not grow folders.
+  const std::filesystem::path folder = std::filesystem::path(v).parent_path();
+  std::error_code ec;
+  if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+    throw UsageError("--screenshot " + v + ": the folder '" + folder.string() + "' does not exist");
   }
 }
 
@@ -140,8 +157,7 @@ constexpr Option Options[] = {
     {"--trace-layers", nullptr, "A,B", "layers whose physics pairs the trace lists", TraceLayers},
     {"--dump", nullptr, "FILE", "write every object's final state, as JSON",
      [](RunnerOptions& o, const std::string& v) { o.dump = Path("--dump", v); }},
-    {"--screenshot", nullptr, "FILE", "write the picture as a PNG (a numbered file per chosen frame)",
-     [](RunnerOptions& o, const std::string& v) { o.screenshot = Path("--screenshot", v); }},
+    {"--screenshot", nullptr, "FILE", "write the picture as a PNG (a numbered file per chosen frame)", Screenshot},
     {"--screenshot-frames", nullptr, "N,M", "the frames to take screenshots at (the last frame)", ScreenshotFrames},
     {"--resolution", nullptr, "WxH", "the picture's or the window's size in pixels (1080x1920)", Resolution},
     {"--data-dir", nullptr, "DIR", "the folder of the stored settings (the user's data folder)",

@@ -12,8 +12,12 @@ namespace {
 SceneList* g_current = nullptr;
 }  // namespace
 
-SceneList::SceneList(Runtime& runtime, SceneLoader& loader, std::vector<std::string> scenes)
-    : _runtime(runtime), _loader(loader), _scenes(std::move(scenes)), _previous(g_current) {
+SceneList::SceneList(Runtime& runtime, SceneLoader& loader, std::vector<std::string> scenes, std::string listFile)
+    : _runtime(runtime),
+      _loader(loader),
+      _scenes(std::move(scenes)),
+      _listFile(std::move(listFile)),
+      _previous(g_current) {
   g_current = this;
 }
 
@@ -52,8 +56,14 @@ std::vector<std::string> SceneList::ReadList(const AssetDatabase& assets, std::s
       context.Expected("the path of a scene file", list[i]);
     }
     std::string path = assets.Normalise(list[i].get<std::string>(), &context);
+    std::filesystem::path real;
+    try {
+      real = assets.FileOf(path);
+    } catch (const LoadError& e) {
+      context.Fail("the scene file '" + path + "': " + e.message());
+    }
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(assets.FileOf(path), ec)) {
+    if (!std::filesystem::is_regular_file(real, ec)) {
       context.Fail("the scene file '" + path + "' does not exist");
     }
     scenes.push_back(std::move(path));
@@ -91,7 +101,7 @@ bool SceneList::LoadScene(int buildIndex) {
   }
   std::shared_ptr<const PreparedScene> scene;
   try {
-    scene = _loader.Prepare(path);
+    scene = Prepare(buildIndex);
   } catch (const std::exception& e) {
     Log::Error("Scene {} could not be loaded: {}", buildIndex, e.what());
     return false;
@@ -105,7 +115,18 @@ void SceneList::LoadSceneNow(int buildIndex) {
   if (_listener != nullptr) {
     _listener->SceneLoadRequested(buildIndex, path);
   }
-  _runtime.LoadSceneNow(Switch(buildIndex, _loader.Prepare(path)));
+  _runtime.LoadSceneNow(Switch(buildIndex, Prepare(buildIndex)));
+}
+
+std::shared_ptr<const PreparedScene> SceneList::Prepare(int buildIndex) {
+  try {
+    return _loader.Prepare(scenePath(buildIndex));
+  } catch (const LoadError& e) {
+    // An entry that is no scene (a template, the project settings) is the list's fault as much as the file's.
+    throw LoadError(e.file(), e.jsonPath(),
+                    e.message() + " (scene " + std::to_string(buildIndex) + " of the scene list " + _listFile +
+                        " at /scenes/" + std::to_string(buildIndex) + ")");
+  }
 }
 
 void SceneList::LoadSceneFileNow(const std::filesystem::path& file, const std::string& displayName) {

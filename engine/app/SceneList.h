@@ -27,7 +27,9 @@ class ISceneListListener {
 // checked when the load is asked for, so a bad file leaves the running scene in place.
 class SceneList {
  public:
-  SceneList(Runtime& runtime, SceneLoader& loader, std::vector<std::string> scenes);
+  // `listFile`: the content path of the list the scenes come from, named in the errors of its entries.
+  SceneList(Runtime& runtime, SceneLoader& loader, std::vector<std::string> scenes,
+            std::string listFile = "scenes.json");
   ~SceneList();
   SceneList(const SceneList&) = delete;
   SceneList& operator=(const SceneList&) = delete;
@@ -55,11 +57,14 @@ class SceneList {
 
  private:
   void CheckIndex(int buildIndex) const;
+  // Raises LoadError naming the list entry as well as the file.
+  std::shared_ptr<const PreparedScene> Prepare(int buildIndex);
   std::function<void(Runtime&)> Switch(int buildIndex, std::shared_ptr<const PreparedScene> scene);
 
   Runtime& _runtime;
   SceneLoader& _loader;
   std::vector<std::string> _scenes;
+  std::string _listFile;
   int _activeIndex = -1;
   std::string _activePath;
   ISceneListListener* _listener = nullptr;

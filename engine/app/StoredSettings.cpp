@@ -1,5 +1,9 @@
 #include "engine/app/StoredSettings.h"
 
+#include <fcntl.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/assets/AtomicFile.h"
@@ -32,6 +36,33 @@ void ReadSection(const Json& json, const char* section, bool integers, std::map<
       throw Error(std::string("\"") + section + "/" + key + "\" holds " + DescribeJson(value));
     }
   }
+}
+
+// Moves a file that could not be read to the first free "<name>.corrupt", "<name>.2.corrupt", ...: each one is kept
+// for whoever looks into what went wrong, never replaced by the next.
+std::filesystem::path MoveAside(const std::filesystem::path& file, std::error_code& ec) {
+  constexpr int MaxKept = 1000;
+  for (int n = 1; n <= MaxKept; ++n) {
+    std::filesystem::path aside = file;
+    aside += n == 1 ? std::string(".corrupt") : "." + std::to_string(n) + ".corrupt";
+    if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+      ec.clear();
+      return aside;
+    }
+    if (errno == EINVAL || errno == ENOSYS) {  // a file system that cannot refuse to replace: ask first
+      if (std::filesystem::exists(aside, ec)) {
+        continue;
+      }
+      std::filesystem::rename(file, aside, ec);
+      return aside;
+    }
+    if (errno != EEXIST) {
+      ec = std::error_code(errno, std::generic_category());
+      return aside;
+    }
+  }
+  ec = std::make_error_code(std::errc::file_exists);
+  return file;
 }
 
 }  // namespace
@@ -79,9 +110,7 @@ void StoredSettings::Read() {
   } catch (const std::exception& e) {
     _ints.clear();
     _strings.clear();
-    std::filesystem::path aside = _file;
-    aside += ".corrupt";
-    std::filesystem::rename(_file, aside, ec);
+    const std::filesystem::path aside = MoveAside(_file, ec);
     Log::Error("Stored settings '{}' could not be read ({}); {}, starting from defaults", _file.string(), e.what(),
                ec ? "and could not be moved aside: " + ec.message() : "kept aside as '" + aside.string() + "'");
   }

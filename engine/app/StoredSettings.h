@@ -12,8 +12,9 @@ namespace Engine {
 // data folder: settings.json, {"ints": {"Level": 3}, "strings": {}}.
 //
 // Every change is written at once, atomically and durably. A missing file reads as no keys. A file that cannot be
-// read is reported in the log, kept aside as settings.json.corrupt and read as no keys; a temporary file left by an
-// interrupted write is ignored. A write that fails is reported in the log; the value still holds for this run.
+// read is reported in the log, kept aside as settings.json.corrupt (then .2.corrupt, ...) and read as no keys; a
+// temporary file left by an interrupted write is ignored. A write that fails is reported in the log; the value still
+// holds for this run.
 class StoredSettings {
  public:
   explicit StoredSettings(std::filesystem::path folder);

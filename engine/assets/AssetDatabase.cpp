@@ -1,6 +1,7 @@
 #include "engine/assets/AssetDatabase.h"
 
 #include "engine/assets/AtomicFile.h"
+#include "engine/assets/ContentFile.h"
 #include "engine/assets/JsonFile.h"
 #include "engine/assets/ObjectReader.h"
 #include "engine/assets/ObjectWriter.h"
@@ -63,6 +64,10 @@ std::string AssetDatabase::Normalise(std::string_view contentPath, const ReadCon
     fail("the path '" + std::string(contentPath) + "' leaves the content folder");
   }
   return normal.generic_string();
+}
+
+std::filesystem::path AssetDatabase::FileOf(const std::string& normalisedPath) const {
+  return ContentFile(_contentRoot, normalisedPath);
 }
 
 AssetDatabase::Entry* AssetDatabase::Find(const std::string& path) {

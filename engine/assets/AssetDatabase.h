@@ -53,7 +53,8 @@ class AssetDatabase {
   const std::string* PathOf(const Object& asset) const;
   // The normalised content path; raises LoadError at `from` when the path is absolute or leaves the folder.
   std::string Normalise(std::string_view contentPath, const ReadContext* from) const;
-  std::filesystem::path FileOf(const std::string& normalisedPath) const { return _contentRoot / normalisedPath; }
+  // The file of a normalised content path, links resolved; raises LoadError when it lies outside the content folder.
+  std::filesystem::path FileOf(const std::string& normalisedPath) const;
   std::size_t count() const { return _entries.size(); }
 
   class Transaction {

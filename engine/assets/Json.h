@@ -12,10 +12,16 @@ using Json = nlohmann::ordered_json;
 // "0.10000000149011612".
 double FloatForJson(float value);
 
-// A short rendering of a value for error messages ("\"fast\"", "[1,2]", "an object").
+// A short rendering of a value for error messages ("\"fast\"", "[1,2]", "an object"), at most about 40 characters
+// however large or deep the value is.
 std::string DescribeJson(const Json& value);
 
-// Parses file text; comments (// and /* */) are allowed. Throws LoadError naming `file` and the line and column.
+// How deep lists and objects may nest in a file: far beyond what any file of ours needs, far below what would exhaust
+// the stack of the code that walks them.
+inline constexpr int MaxJsonDepth = 128;
+
+// Parses file text; comments (// and /* */) are allowed. Throws LoadError naming `file` and the line and column (a
+// syntax error) or the JSON path (nesting deeper than MaxJsonDepth, a number out of range).
 Json ParseJson(const std::string& text, const std::string& file);
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/app/Display.h"
+#include "engine/app/DisplayPresenter.h"
 #include "engine/app/FrameLoop.h"
 #include "engine/assets/Json.h"
 #include "engine/assets/LoadError.h"
@@ -144,6 +146,58 @@ TEST_F(FrameLoopTest, OptionsThatDoNotFitTheContentAreRefused) {
   o = Options("a");
   o.sceneFile = (content.path() / "missing.json").string();
   EXPECT_THROW(Engine::FrameLoop(o).Run(), Engine::LoadError);
+}
+
+TEST_F(FrameLoopTest, EveryErrorCountsAlsoBeforeTheRuntimeAndOutsideBehaviours) {
+  content.Write("a-data/settings.json", "{\"ints\": ");
+  const Engine::RunReport report = Engine::FrameLoop(Options("a")).Run();
+  EXPECT_EQ(report.errors, 1u) << "the corrupt stored settings, read before the runtime exists";
+  EXPECT_TRUE(report.unfinished.empty());
+}
+
+TEST_F(FrameLoopTest, ScreenshotsThatCouldNotBeWrittenFailTheRun) {
+  Engine::Display::Options d;
+  d.mode = Engine::Display::Mode::Headless;
+  d.width = 64;
+  d.height = 64;
+  d.contentRoot = std::string(OST_SOURCE_DIR) + "/content";
+  struct Case {
+    const char* name;
+    std::string path;
+    std::vector<std::int64_t> frames;
+    std::uint64_t errors;
+    const char* unfinished;
+  };
+  std::filesystem::create_directories(content.path() / "folder.png");
+  const Case cases[] = {
+      {"written", (content.path() / "shot.png").string(), {}, 0, nullptr},
+      {"a path that is a folder",
+       (content.path() / "folder.png").string(),
+       {},
+       1,
+       "1 of 1 screenshots not written (a failed write, or a frame the run never reached)"},
+      {"a frame after the run",
+       (content.path() / "late.png").string(),
+       {10, 99},
+       0,
+       "1 of 2 screenshots not written (a failed write, or a frame the run never reached)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    auto display = Engine::Display::Create(d, &error);
+    ASSERT_NE(display, nullptr) << error;
+    Engine::DisplayPresenter presenter(std::move(display), c.path, c.frames);
+    Engine::FrameLoop loop(Options("a"));
+    loop.SetPresenter(&presenter);
+    const Engine::RunReport report = loop.Run();
+    EXPECT_EQ(report.errors, c.errors);
+    if (c.unfinished == nullptr) {
+      EXPECT_TRUE(report.unfinished.empty());
+    } else {
+      EXPECT_EQ(report.unfinished, std::vector<std::string>{c.unfinished});
+    }
+  }
 }
 
 }  // namespace

@@ -68,9 +68,23 @@ TEST_F(SceneListTest, ABadSceneFileLeavesTheRunningSceneInPlace) {
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_EQ(log.lines()[0].text,
             "Scene 2 could not be loaded: scenes/Bad.json: at /objects/0/components/0/tagg: unknown field 'tagg' of "
-            "Recorder (its fields: tag, frames)");
+            "Recorder (its fields: tag, frames) (scene 2 of the scene list scenes.json at /scenes/2)");
   EXPECT_THROW(scenes.LoadSceneNow(2), Engine::LoadError);
   EXPECT_NE(runtime.FindObject("B1"), nullptr) << "a failed load at once leaves the scene too";
+}
+
+TEST_F(SceneListTest, AnEntryThatIsNoSceneNamesTheSceneList) {
+  content.Write("templates/Crate.json", R"({"name": "Crate"})");
+  content.Write("scenes.json", R"({"scenes": ["scenes/A.json", "templates/Crate.json"]})");
+  Engine::SceneList list(runtime, loader, Engine::SceneList::ReadList(assets));
+  try {
+    list.LoadSceneNow(1);
+    ADD_FAILURE() << "a template loaded as a scene";
+  } catch (const Engine::LoadError& e) {
+    EXPECT_STREQ(e.what(),
+                 "templates/Crate.json: at /name: unknown key 'name' of a scene (its keys: objects) (scene 1 of the "
+                 "scene list scenes.json at /scenes/1)");
+  }
 }
 
 TEST_F(SceneListTest, IndicesOutsideTheListAreRefused) {
@@ -93,7 +107,12 @@ TEST_F(SceneListTest, TheListNamesExistingSceneFiles) {
       {R"({"scenes": [], "first": 0})",
        "scenes.json: at /first: unknown key 'first' of the scene list (its keys: scenes)"},
       {R"({"scenes": ["../A.json"]})", "scenes.json: at /scenes/0: the path '../A.json' leaves the content folder"},
+      {R"({"scenes": ["scenes/Out.json"]})",
+       "scenes.json: at /scenes/0: the scene file 'scenes/Out.json': the file is a link to '/etc/hostname', outside "
+       "the "
+       "content folder"},
   };
+  std::filesystem::create_symlink("/etc/hostname", content.path() / "scenes" / "Out.json");
   for (const Case& c : cases) {
     content.Write("scenes.json", c.text);
     try {

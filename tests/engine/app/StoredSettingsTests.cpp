@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/app/StoredSettings.h"
 #include "engine/core/Log.h"
 #include "tests/engine/assets/TempFolder.h"
@@ -39,9 +42,15 @@ TEST_F(StoredSettingsTest, ACorruptFileIsReportedKeptAsideAndReadsAsDefaults) {
       "{\"ints\": {\"Level\": 3000000000}}",  // outside int
       "{\"strings\": {\"player\": 4}}",       // wrong value type
       "{\"ints\": []}",                       // wrong section shape
+      "{\"ints\": {\"Level\": 1e309}}",       // a number no double holds
   };
-  for (const char* text : corrupt) {
-    SCOPED_TRACE(text);
+  const std::string tooDeep = std::string(100000, '[') + std::string(100000, ']');  // nesting that would crash
+  std::vector<std::string> texts(std::begin(corrupt), std::end(corrupt));
+  texts.push_back(tooDeep);
+  texts.push_back("{\"ints\": {\"Level\": " + std::string(20000, '[') + std::string(20000, ']') + "}}");
+  int kept = 0;
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text.substr(0, 60));
     log.Clear();
     data.Write("settings.json", text);
     StoredSettings settings(data.path());
@@ -50,7 +59,12 @@ TEST_F(StoredSettingsTest, ACorruptFileIsReportedKeptAsideAndReadsAsDefaults) {
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0].level, Engine::LogLevel::Error);
     EXPECT_TRUE(log.Contains("kept aside as")) << log.lines()[0].text;
-    EXPECT_EQ(data.Read("settings.json.corrupt"), text);
+    EXPECT_LT(log.lines()[0].text.size(), 800u) << "the message never prints the whole bad value";
+    // Each corrupt file is kept; none replaces an older one.
+    ++kept;
+    const std::string aside =
+        kept == 1 ? "settings.json.corrupt" : "settings.json." + std::to_string(kept) + ".corrupt";
+    EXPECT_EQ(data.Read(aside), text);
     EXPECT_FALSE(std::filesystem::exists(data.path() / "settings.json"));
     EXPECT_TRUE(settings.SetInt("Level", 1));
     EXPECT_EQ(StoredSettings(data.path()).GetInt("Level"), 1);
