@@ -7,6 +7,7 @@
 #include "game/CameraSystem/CameraSystemTypes.h"
 #include "game/Core/CoreTypes.h"
 #include "game/CustomPhysics/CustomPhysicsTypes.h"
+#include "game/LevelGenerator/LevelGeneratorTypes.h"
 #include "game/ObjectPooling/ObjectPoolingTypes.h"
 #include "game/Obstacles/ObstaclesTypes.h"
 #include "game/Player/PlayerTypes.h"
@@ -22,6 +23,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Core::RegisterCoreTypes(registry);
   CameraSystem::RegisterCameraSystemTypes(registry);
   CustomPhysics::RegisterCustomPhysicsTypes(registry);
+  LevelGenerator::RegisterLevelGeneratorTypes(registry);
   ObjectPooling::RegisterObjectPoolingTypes(registry);
   Obstacles::RegisterObstaclesTypes(registry);
   Player::RegisterPlayerTypes(registry);
