@@ -11,8 +11,10 @@
 #include "game/ObjectPooling/ObjectPoolingTypes.h"
 #include "game/Obstacles/ObstaclesTypes.h"
 #include "game/Player/PlayerTypes.h"
+#include "game/TeleportSystem/Effects/EffectsTypes.h"
 #include "game/TeleportSystem/Penetration/PenetrationTypes.h"
 #include "game/TeleportSystem/Teleportation/TeleportationTypes.h"
+#include "game/Utilities/UtilitiesTypes.h"
 
 namespace Ostwick {
 
@@ -29,6 +31,8 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Player::RegisterPlayerTypes(registry);
   TeleportSystem::Penetration::RegisterPenetrationTypes(registry);
   TeleportSystem::Teleportation::RegisterTeleportationTypes(registry);
+  TeleportSystem::Effects::RegisterEffectsTypes(registry);
+  Utilities::RegisterUtilitiesTypes(registry);
 }
 
 }  // namespace Ostwick
