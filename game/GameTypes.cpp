@@ -13,6 +13,7 @@
 #include "game/Player/PlayerTypes.h"
 #include "game/TeleportSystem/Effects/EffectsTypes.h"
 #include "game/TeleportSystem/Penetration/PenetrationTypes.h"
+#include "game/TeleportSystem/Previews/PreviewsTypes.h"
 #include "game/TeleportSystem/Teleportation/TeleportationTypes.h"
 #include "game/Utilities/UtilitiesTypes.h"
 
@@ -33,6 +34,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   TeleportSystem::Teleportation::RegisterTeleportationTypes(registry);
   TeleportSystem::Effects::RegisterEffectsTypes(registry);
   Utilities::RegisterUtilitiesTypes(registry);
+  TeleportSystem::Previews::RegisterPreviewsTypes(registry);
 }
 
 }  // namespace Ostwick
