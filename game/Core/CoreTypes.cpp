@@ -5,6 +5,7 @@
 #include "game/Core/DebugManager.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/LevelNo.h"
+#include "game/Core/Utilities/EnumModifier.h"
 
 namespace Ostwick::Core {
 
@@ -13,6 +14,7 @@ void RegisterCoreTypes(Engine::TypeRegistry& registry) {
   registry.AddComponent<DebugManager>("DebugManager");
   registry.AddComponent<GameManager>("GameManager");
   registry.AddComponent<LevelNo>("LevelNo");
+  registry.AddComponent<Utilities::EnumModifier>("EnumModifier");
 }
 
 }  // namespace Ostwick::Core
