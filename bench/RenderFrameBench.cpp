@@ -13,13 +13,16 @@
 #include "engine/app/HeadlessContext.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneNode.h"
+#include "engine/render/Camera.h"
 #include "engine/render/OffscreenTarget.h"
+#include "engine/render/RenderQueue.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/ui/UiSystem.h"
 #include "samples/DemoScene.h"
 #include "support/AllocationCounter.h"
+#include "support/AllocationScope.h"
 
 namespace {
 
@@ -94,7 +97,50 @@ void BM_RenderFrame(benchmark::State& state) {
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / iterations;
 }
 
-BENCHMARK(BM_RenderFrame)->Arg(0)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderFrame)
+    ->Arg(0)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Arg(5000)
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The preparation alone, without a GL context: the render queue of the main camera's view built from the demo
+// scene, with every cube moved before each build, as in play. What the renderer's prepare_ms spends most of.
+void BM_RenderQueueBuild(benchmark::State& state) {
+  Screen::Current().SetSize(Width, Height);
+  Runtime runtime;
+  const int cubes = static_cast<int>(state.range(0));
+  runtime.LoadSceneNow([cubes](Runtime& rt) { Samples::BuildDemoScene(rt, {cubes, true}); });
+  runtime.Tick(1.0f / 60.0f);
+  const Camera* camera = runtime.FindFirstActive<Camera>();
+  if (camera == nullptr) {
+    state.SkipWithError("the demo scene has no camera");
+    return;
+  }
+  const Mat4 viewProj = camera->ProjectionMatrix(static_cast<float>(Width) / Height) * camera->worldToCameraMatrix();
+  std::vector<SceneNode*> debris;
+  if (SceneObject* root = runtime.FindObject("Debris")) {
+    debris = root->node().children();
+  }
+  RenderQueue queue;
+  int n = 0;
+  Bench::AllocationScope allocations(state);
+  for (auto _ : state) {
+    ++n;
+    for (std::size_t i = 0; i < debris.size(); ++i) {
+      const Vec3 p = debris[i]->localPosition();
+      debris[i]->SetLocalPosition({p.x, p.y, p.z + 0.01f * std::sin(static_cast<float>(n + static_cast<int>(i)))});
+    }
+    queue.Build(&runtime, viewProj, camera->position(), RenderQueue::Pass::Camera);
+    benchmark::DoNotOptimize(queue.instances().data());
+  }
+  state.counters["instances"] = static_cast<double>(queue.instances().size());
+  state.counters["batches"] = static_cast<double>(queue.batches().size());
+}
+
+BENCHMARK(BM_RenderQueueBuild)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 // The whole frame as a screenshot run sees it: Render plus the wait for llvmpipe to finish drawing.
 void BM_RenderFrameWithGpu(benchmark::State& state) {
@@ -117,7 +163,7 @@ void BM_RenderFrameWithGpu(benchmark::State& state) {
   state.counters["draw_calls"] = renderer.stats().drawCalls;
 }
 
-BENCHMARK(BM_RenderFrameWithGpu)->Arg(0)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderFrameWithGpu)->Arg(0)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -171,23 +171,51 @@ struct SteadyDebris : BenchLane {
 };
 
 // Where the live cubes are in their life, by the parts of their state the life switches: a cube whose collider is
-// off sinks, one under gravity falls, the others (spawned this frame, or drifting) drift.
-void CountPhases(const Runtime& runtime, Bench::FrameRecord& record) {
-  int drifting = 0;
-  int falling = 0;
-  int sinking = 0;
-  for (PoolableObject* cube : runtime.FindAllActive<PoolableObject>()) {
-    const SceneObject& o = cube->sceneObject();
-    if (!o.GetComponent<BoxCollider>()->enabled()) {
-      ++sinking;
-    } else if (o.GetComponent<CustomGravity>()->isGravityOn) {
-      ++falling;
-    } else {
-      ++drifting;
+// off sinks, one under gravity falls, the others (spawned this frame, or drifting) drift. The cubes are found once,
+// after the warm-up (the pool no longer grows), so that counting costs the benchmark little time outside its frames.
+class PhaseCounter {
+ public:
+  explicit PhaseCounter(const Runtime& runtime) {
+    for (SceneObject* root : runtime.rootObjects()) {
+      Collect(root->node());
     }
   }
-  record.AddPhases(drifting, falling, sinking);
-}
+  void Count(Bench::FrameRecord& record) const {
+    int drifting = 0;
+    int falling = 0;
+    int sinking = 0;
+    for (const Cube& c : _cubes) {
+      if (!c.object->activeInHierarchy()) {
+        continue;
+      }
+      if (!c.collider->enabled()) {
+        ++sinking;
+      } else if (c.gravity->isGravityOn) {
+        ++falling;
+      } else {
+        ++drifting;
+      }
+    }
+    record.AddPhases(drifting, falling, sinking);
+  }
+
+ private:
+  struct Cube {
+    const SceneObject* object;
+    const BoxCollider* collider;
+    const CustomGravity* gravity;
+  };
+  void Collect(SceneNode& node) {
+    SceneObject& o = node.sceneObject();
+    if (o.GetComponent<PoolableObject>() != nullptr) {
+      _cubes.push_back({&o, o.GetComponent<BoxCollider>(), o.GetComponent<CustomGravity>()});
+    }
+    for (SceneNode* child : node.children()) {
+      Collect(*child);
+    }
+  }
+  std::vector<Cube> _cubes;
+};
 
 void BM_SteadyDebrisFrame(benchmark::State& state) {
   const int live = static_cast<int>(state.range(0));
@@ -197,6 +225,7 @@ void BM_SteadyDebrisFrame(benchmark::State& state) {
     s.Frames(1);
   }
   Bench::FrameRecord record(DebrisBench::MeasuredFrames);
+  const PhaseCounter phases(s.runtime);
   const auto steps = s.runtime.stats().fixedSteps;
   for (auto _ : state) {
     s.TopUp();
@@ -206,7 +235,7 @@ void BM_SteadyDebrisFrame(benchmark::State& state) {
     const auto end = std::chrono::steady_clock::now();
     record.AddAllocations(Bench::AllocationCount() - before);
     record.AddFrame(state, std::chrono::duration<double>(end - start).count());
-    CountPhases(s.runtime, record);
+    phases.Count(record);
   }
   record.Report(state);
   state.counters["steps/frame"] = benchmark::Counter(static_cast<double>(s.runtime.stats().fixedSteps - steps) /

@@ -30,9 +30,10 @@ struct DrawBatch {
 };
 
 // Turns the enabled mesh renderers (and cube particles) of a runtime into as few instanced draws as possible: one per
-// mesh for opaque surfaces and one per mesh for transparent ones (farthest first inside it), whatever the materials,
-// since colours and flags travel with each instance. Materials with instancing off get draws of their own. Keeps its
-// storage between frames, so a frame allocates nothing once the scene has reached its size.
+// mesh for opaque surfaces and one per mesh for transparent ones (farthest first inside it; the shadow pass, which
+// does not blend, draws both in one), whatever the materials, since colours and flags travel with each instance.
+// Materials with instancing off get draws of their own. Keeps its storage between frames, so a frame allocates nothing
+// once the scene has reached its size.
 class RenderQueue {
  public:
   enum class Pass {
@@ -52,6 +53,12 @@ class RenderQueue {
     float depth;
     std::uint32_t index;
     const Mesh* mesh;
+    std::uint32_t slot = 0;  // its group's place in _groups while grouping
+  };
+  struct Group {
+    std::uint64_t key;
+    std::uint32_t count;
+    std::uint32_t next;  // where its next item goes
   };
 
   void Add(const Mesh* mesh, const Mat4& model, const float color[4], const float extra[4], bool transparent,
@@ -59,12 +66,24 @@ class RenderQueue {
   void AddRenderers(const Runtime* runtime, Pass pass, Vec3 eye);
   void AddParticleCubes(const Runtime* runtime, Pass pass, Vec3 eye);
   void Sort();
+  static bool DrawOrder(const SortItem& a, const SortItem& b);
+  // Puts the items in draw order by grouping them; false (and the items untouched) when there are too many groups.
+  bool GroupInPlace();
+  // Sorts a run of transparent items of one group, farthest first.
+  void SortByDepth(std::uint32_t first, std::uint32_t count);
 
   Frustum _frustum;
+  Pass _pass = Pass::Camera;
   std::vector<InstanceData> _unsorted;
   std::vector<InstanceData> _instances;
   std::vector<SortItem> _items;
   std::vector<DrawBatch> _batches;
+  std::vector<Group> _groups;
+  std::vector<std::uint32_t> _groupOrder;
+  std::vector<SortItem> _grouped;
+  std::vector<std::uint64_t> _depthKeys;
+  std::vector<std::uint64_t> _depthScratch;
+  std::vector<SortItem> _depthSorted;
   std::uint32_t _breaker = 0;
   int _culled = 0;
 };

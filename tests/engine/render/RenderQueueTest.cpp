@@ -73,6 +73,49 @@ TEST_F(RenderQueueFixture, TransparentInstancesComeAfterOpaqueOnesFarthestFirst)
   EXPECT_FLOAT_EQ(inst[3].row2[3], 2.0f);
 }
 
+// The order a full sort gives, whichever way the queue gets there: a handful of groups (grouped in place), or more
+// than it groups in place (renderers with instancing off are groups of their own).
+TEST_F(RenderQueueFixture, DrawOrderHoldsForFewAndManyGroups) {
+  for (const int ownDraws : {0, 100}) {
+    SCOPED_TRACE(ownDraws);
+    runtime.LoadSceneNow([](Runtime&) {});
+    // Placed by i % 3, i % 2 and i % 7, so that the same spot comes back every 42 renderers; the red channel tells
+    // the order they were made in.
+    constexpr int Glass = 300;
+    for (int i = 0; i < Glass; ++i) {
+      auto glass = std::make_shared<Material>(ColorRGBA{static_cast<float>(i) / Glass, 1, 1, 0.8f});
+      glass->transparent = true;
+      Add(Mesh::Cube(), {static_cast<float>(i % 3) - 1.0f, static_cast<float>(i % 2), static_cast<float>(i % 7)},
+          glass);
+    }
+    Add(Mesh::Cube(), {0, 0, 3}, std::make_shared<Material>());
+    auto single = std::make_shared<Material>();
+    single->enableInstancing = false;
+    for (int i = 0; i < ownDraws; ++i) {
+      Add(Mesh::Sphere(), {0, -1, static_cast<float>(i % 10)}, single);
+    }
+    Build();
+    const auto& batches = queue.batches();
+    ASSERT_EQ(batches.size(), static_cast<std::size_t>(ownDraws) + 2);
+    const DrawBatch& transparent = batches.back();
+    ASSERT_TRUE(transparent.transparent);
+    ASSERT_EQ(transparent.count, static_cast<std::uint32_t>(Glass));
+    const auto& inst = queue.instances();
+    const auto depth = [&](const InstanceData& d) { return (Vec3{d.row0[3], d.row1[3], d.row2[3]} - eye).SqrLength(); };
+    for (std::uint32_t i = transparent.first + 1; i < transparent.first + transparent.count; ++i) {
+      // Farthest first; equal depths in the order they came.
+      ASSERT_GE(depth(inst[i - 1]), depth(inst[i])) << i;
+      if (depth(inst[i - 1]) == depth(inst[i])) {
+        EXPECT_LT(inst[i - 1].color[0], inst[i].color[0]) << i;
+      }
+    }
+    // Unblended, the shadow pass draws the transparent and the opaque cubes together.
+    Build(RenderQueue::Pass::Shadow);
+    EXPECT_EQ(queue.batches().size(), static_cast<std::size_t>(ownDraws) + 1);
+    EXPECT_EQ(queue.instances().size(), static_cast<std::size_t>(Glass + 1 + ownDraws));
+  }
+}
+
 TEST_F(RenderQueueFixture, CullsWhatTheCameraCannotSeeAndWhatIsNotDrawn) {
   Add(Mesh::Cube(), {0, 0, 0}, std::make_shared<Material>());
   Add(Mesh::Cube(), {0, 0, -20}, std::make_shared<Material>());  // behind the camera
