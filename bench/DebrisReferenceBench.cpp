@@ -3,9 +3,9 @@
 // pairing rules the engine's collision filter applies: the yardstick for the game's whole frame. The same bodies
 // (a static ground, the player's kinematic ball, the cubes), the same layout and the same life, frame for frame:
 // a cube spawns as a sleeping dynamic body, drifts as a kinematic one from the next frame, falls as a dynamic one
-// under gravity, leaves the collision world at its first ground contact and sinks at a constant speed integrated by
-// hand, then waits in a pool outside the world. Blocks of 16 cubes break at the steady rate that holds the
-// target alive. Kinematic and static bodies pair only with dynamic ones, as in the engine.
+// under gravity, leaves the collision world at its first ground contact and sinks at a constant speed (keeping its
+// spin), integrated by hand, then waits in a pool outside the world. Blocks of 16 cubes break at the steady rate that
+// holds the target alive. Kinematic and static bodies pair only with dynamic ones, as in the engine.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -200,11 +200,15 @@ struct PlainDebris {
   // then the timed routines (drifts, sink timers).
   void Frame() {
     const float dt = DebrisBench::FixedDelta;
+    // Sinking cubes move by hand with the velocities they have: the sinking speed, and the spin they kept from their
+    // landing.
     for (Cube& c : cubes) {
       if (c.life == Life::Sinking) {
-        btTransform t = c.body->getWorldTransform();
-        t.setOrigin(t.getOrigin() + c.body->getLinearVelocity() * dt);
-        c.body->setWorldTransform(t);
+        btRigidBody& body = *c.body;
+        body.integrateVelocities(dt);
+        btTransform next;
+        body.predictIntegratedTransform(dt, next);
+        body.proceedToTransform(next);
       }
     }
     world.stepSimulation(dt, 0, dt);
