@@ -63,7 +63,7 @@ std::string Phase(const Json& event, ReadContext& context, std::string_view fall
 
 InputScript::Event ReadEvent(const Json& json, ReadContext& context) {
   if (!json.is_object() || !json.contains("frame")) {
-    context.Expected("an event {\"frame\": ..., and \"finger\", \"key\", \"mouse\" or \"quit\"}", json);
+    context.Expected("an event {\"frame\": ..., and \"finger\", \"key\", \"mouse\", \"focus\" or \"quit\"}", json);
   }
   InputScript::Event e;
   {
@@ -71,9 +71,10 @@ InputScript::Event ReadEvent(const Json& json, ReadContext& context) {
     e.frame = ReadCount(json.at("frame"), context, 0, "a frame number of 0 or more");
   }
   const int kinds = static_cast<int>(json.contains("finger")) + static_cast<int>(json.contains("key")) +
-                    static_cast<int>(json.contains("mouse")) + static_cast<int>(json.contains("quit"));
+                    static_cast<int>(json.contains("mouse")) + static_cast<int>(json.contains("focus")) +
+                    static_cast<int>(json.contains("quit"));
   if (kinds != 1) {
-    context.Fail("an event needs exactly one of \"finger\", \"key\", \"mouse\" and \"quit\"");
+    context.Fail("an event needs exactly one of \"finger\", \"key\", \"mouse\", \"focus\" and \"quit\"");
   }
   if (json.contains("finger")) {
     CheckKeys(json, context, {"frame", "finger", "phase", "x", "y"});
@@ -114,6 +115,13 @@ InputScript::Event ReadEvent(const Json& json, ReadContext& context) {
     if (e.button > 2) {
       context.Expected("a mouse button 0 (left), 1 (right) or 2 (middle)", json.at("mouse"));
     }
+  } else if (json.contains("focus")) {
+    CheckKeys(json, context, {"frame", "focus"});
+    auto scope = context.At("focus");
+    if (json.at("focus") != false) {
+      context.Expected("false (the window loses the focus)", json.at("focus"));
+    }
+    e.kind = InputScript::Kind::FocusLost;
   } else {
     CheckKeys(json, context, {"frame", "quit"});
     auto scope = context.At("quit");
@@ -190,6 +198,9 @@ void InputScript::Apply(int frame, Input& input) {
         break;
       case Kind::MouseDown:
         input.MouseButtonDown(e.button);
+        break;
+      case Kind::FocusLost:
+        input.LiftAll();
         break;
       case Kind::Quit:
         input.RequestQuit();

@@ -26,7 +26,17 @@ class Input;
 // apply in file order.
 class InputScript {
  public:
-  enum class Kind : std::uint8_t { FingerDown, FingerMove, FingerUp, KeyPress, KeyDown, KeyUp, MouseDown, Quit };
+  enum class Kind : std::uint8_t {
+    FingerDown,
+    FingerMove,
+    FingerUp,
+    KeyPress,
+    KeyDown,
+    KeyUp,
+    MouseDown,
+    FocusLost,
+    Quit
+  };
   struct Event {
     int frame = 0;
     Kind kind = Kind::Quit;

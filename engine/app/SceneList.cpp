@@ -83,10 +83,12 @@ const std::string& SceneList::scenePath(int buildIndex) const {
   return _scenes[static_cast<std::size_t>(buildIndex)];
 }
 
-std::function<void(Runtime&)> SceneList::Switch(int buildIndex, std::shared_ptr<const PreparedScene> scene) {
-  return [this, buildIndex, scene = std::move(scene)](Runtime& runtime) {
+std::function<void(Runtime&)> SceneList::Switch(int buildIndex, std::shared_ptr<const PreparedScene> scene,
+                                                std::filesystem::path file) {
+  return [this, buildIndex, scene = std::move(scene), file = std::move(file)](Runtime& runtime) {
     _activeIndex = buildIndex;
     _activePath = scene->file();
+    _activeFile = file;
     if (_listener != nullptr) {
       _listener->SceneSwitched(buildIndex, _activePath);
     }
@@ -133,7 +135,29 @@ void SceneList::LoadSceneFileNow(const std::filesystem::path& file, const std::s
   if (_listener != nullptr) {
     _listener->SceneLoadRequested(-1, displayName);
   }
-  _runtime.LoadSceneNow(Switch(-1, _loader.PrepareFile(file, displayName)));
+  _runtime.LoadSceneNow(Switch(-1, _loader.PrepareFile(file, displayName), file));
+}
+
+bool SceneList::ReloadActiveScene() {
+  if (_activeIndex >= 0) {
+    return LoadScene(_activeIndex);
+  }
+  if (_activeFile.empty()) {
+    Log::Error("No scene is running to be loaded again");
+    return false;
+  }
+  if (_listener != nullptr) {
+    _listener->SceneLoadRequested(-1, _activePath);
+  }
+  std::shared_ptr<const PreparedScene> scene;
+  try {
+    scene = _loader.PrepareFile(_activeFile, _activePath);
+  } catch (const std::exception& e) {
+    Log::Error("Scene {} could not be loaded again: {}", _activePath, e.what());
+    return false;
+  }
+  _runtime.RequestSceneLoad(Switch(-1, std::move(scene), _activeFile));
+  return true;
 }
 
 }  // namespace Engine

@@ -52,6 +52,9 @@ class SceneList {
   // Replaces the running scene at once (outside a frame: the start of a run). Raise LoadError.
   void LoadSceneNow(int buildIndex);
   void LoadSceneFileNow(const std::filesystem::path& file, const std::string& displayName);
+  // Asks for the running scene again after the current frame: by its build index, or from its file when it came
+  // from outside the list. False (and logged) when it cannot be read again or nothing was loaded yet.
+  bool ReloadActiveScene();
 
   void SetListener(ISceneListListener* listener) { _listener = listener; }
 
@@ -59,7 +62,8 @@ class SceneList {
   void CheckIndex(int buildIndex) const;
   // Raises LoadError naming the list entry as well as the file.
   std::shared_ptr<const PreparedScene> Prepare(int buildIndex);
-  std::function<void(Runtime&)> Switch(int buildIndex, std::shared_ptr<const PreparedScene> scene);
+  std::function<void(Runtime&)> Switch(int buildIndex, std::shared_ptr<const PreparedScene> scene,
+                                       std::filesystem::path file = {});
 
   Runtime& _runtime;
   SceneLoader& _loader;
@@ -67,6 +71,8 @@ class SceneList {
   std::string _listFile;
   int _activeIndex = -1;
   std::string _activePath;
+  // The running scene's file when it is not in the list.
+  std::filesystem::path _activeFile;
   ISceneListListener* _listener = nullptr;
   SceneList* _previous = nullptr;
 };

@@ -17,6 +17,7 @@ void Input::BeginFrame() {
   _pendingLifts.clear();
   _keysDown.reset();
   _mouseDown = 0;
+  _focusLost = false;
 }
 
 Finger* Input::Find(std::int64_t id) {
@@ -103,12 +104,16 @@ void Input::FingerUp(std::int64_t id) {
 }
 
 void Input::LiftAll() {
+  _focusLost = true;
   for (std::int64_t id : _claimed) {
     _claimer->ClaimedFingerUp(id, true);
   }
   _claimed.clear();
   for (Finger& f : _fingers) {
-    f.isDown = false;
+    if (f.isDown) {
+      f.isDown = false;
+      f.cancelled = true;
+    }
   }
 }
 

@@ -17,6 +17,8 @@ struct Finger {
   bool wasDown = false;  // held in the previous frame
   bool wentDown() const { return isDown && !wasDown; }
   bool wentUp() const { return !isDown && wasDown; }
+  // Lifted because the window lost the focus, not by the player: a lift that should not act.
+  bool cancelled = false;
 };
 
 // The input of one frame, fed by the platform (SDL events) or by a script, read by the game.
@@ -31,7 +33,7 @@ class Input {
   void FingerDown(std::int64_t id, Vec2 position);
   void FingerMove(std::int64_t id, Vec2 position);
   void FingerUp(std::int64_t id);
-  // A lost focus: every held finger is lifted.
+  // A lost focus: every held finger is lifted as cancelled, and focusLost() reads true for this frame.
   void LiftAll();
   void KeyDown(Key key);
   void KeyUp(Key key);
@@ -48,6 +50,7 @@ class Input {
   // Buttons 0 (left), 1 (right), 2 (middle).
   bool GetMouseButtonDown(int button) const;
   bool quitRequested() const { return _quitRequested; }
+  bool focusLost() const { return _focusLost; }
 
   // The input the running game reads; the app sets it at start.
   static Input& Current();
@@ -62,6 +65,7 @@ class Input {
   std::bitset<static_cast<std::size_t>(Key::Count)> _keysHeld;
   std::uint8_t _mouseDown = 0;
   bool _quitRequested = false;
+  bool _focusLost = false;
   IFingerClaimer* _claimer = nullptr;
   std::vector<std::int64_t> _claimed;
 };

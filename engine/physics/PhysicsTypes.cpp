@@ -13,8 +13,7 @@ void RigidBody::Describe(Fields<RigidBody>& f) {
   f.Add("mass", &RigidBody::_mass)
       .Add("drag", &RigidBody::_drag)
       .Add("isKinematic", &RigidBody::_isKinematic)
-      .Add("useGravity", &RigidBody::_useGravity)
-      .Add("freezeRotation", &RigidBody::_freezeRotation);
+      .Add("useGravity", &RigidBody::_useGravity);
 }
 
 void Collider::Describe(Fields<Collider>& f) {

@@ -46,6 +46,15 @@ const Rect& UiElement::Layout(const Rect& parent, float scale) {
   const Vec2 at{parent.x + parent.width * a.x + position.x * scale,
                 parent.y + parent.height * a.y + position.y * scale};
   _screenRect = {at.x - s.x * a.x, at.y - s.y * a.y, s.x, s.y};
+  _layoutScale = scale;
+  return _screenRect;
+}
+
+const Rect& UiElement::ApplyNodeScale(Vec2 scale, float uniform) {
+  const float w = _screenRect.width * scale.x;
+  const float h = _screenRect.height * scale.y;
+  _screenRect = {_screenRect.x + (_screenRect.width - w) * 0.5f, _screenRect.y + (_screenRect.height - h) * 0.5f, w, h};
+  _layoutScale *= uniform;
   return _screenRect;
 }
 

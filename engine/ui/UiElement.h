@@ -39,8 +39,14 @@ class UiElement : public Behaviour {
 
   // In screen pixels, as of the last layout.
   const Rect& screenRect() const { return _screenRect; }
+  // Screen pixels per reference pixel, as of the last layout: the canvas' scale times the scales of the element's
+  // node and its UI ancestors. What it draws with.
+  float layoutScale() const { return _layoutScale; }
   // Places the element in `parent` (screen pixels) with `scale` screen pixels per reference pixel.
   const Rect& Layout(const Rect& parent, float scale);
+  // Scales the laid-out rectangle about its centre, as the node's scale (x, y) asks; `uniform` is what sizes
+  // inside it (text, corners) are scaled by.
+  const Rect& ApplyNodeScale(Vec2 scale, float uniform);
 
   virtual void Draw(UiDrawList& /*out*/, float /*scale*/) const {}
 
@@ -49,6 +55,7 @@ class UiElement : public Behaviour {
 
  private:
   Rect _screenRect;
+  float _layoutScale = 1.0f;
 };
 
 }  // namespace Engine

@@ -39,18 +39,25 @@ void UiSystem::LayoutNode(SceneNode& node, const Rect& parent, float scale) {
     if (!o.activeInHierarchy()) {
       continue;
     }
-    // The object's first enabled UI element is placed in the parent; its other elements (a button's label) are
-    // placed inside that one, and so are the object's children.
+    // The object's first enabled UI element is placed in the parent and then scaled about its centre by the node's
+    // scale; its other elements (a button's label) are placed inside that one, and so are the object's children,
+    // all at the scaled size.
+    const Vec3 s = child->localScale();
+    const Vec2 nodeScale{std::max(s.x, 0.0f), std::max(s.y, 0.0f)};
+    const float uniform = (nodeScale.x + nodeScale.y) * 0.5f;
+    const float inner = scale * uniform;
     const Rect* own = nullptr;
     for (const auto& component : o.components()) {
       if (auto* e = dynamic_cast<UiElement*>(component.get()); e != nullptr && e->enabled()) {
-        const Rect& r = e->Layout(own != nullptr ? *own : parent, scale);
         if (own == nullptr) {
-          own = &r;
+          e->Layout(parent, scale);
+          own = &e->ApplyNodeScale(nodeScale, uniform);
+        } else {
+          e->Layout(*own, inner);
         }
       }
     }
-    LayoutNode(*child, own != nullptr ? *own : parent, scale);
+    LayoutNode(*child, own != nullptr ? *own : parent, inner);
   }
 }
 
@@ -61,19 +68,21 @@ void UiSystem::Layout(const Runtime& runtime, const Screen& screen) {
   }
 }
 
-void UiSystem::DrawNode(const SceneNode& node, float scale, UiDrawList& out) const {
+void UiSystem::DrawNode(const SceneNode& node, UiDrawList& out) const {
   for (const SceneNode* child : node.children()) {
     const SceneObject& o = child->sceneObject();
     if (!o.activeInHierarchy()) {
       continue;
     }
-    // Every UI element of the object draws (a button with its own text, say), in component order.
+    // Every UI element of the object draws (a button with its own text, say), in component order, at the scale
+    // its layout gave it; one scaled to nothing draws nothing.
     for (const auto& component : o.components()) {
-      if (const auto* e = dynamic_cast<const UiElement*>(component.get()); e != nullptr && e->enabled()) {
-        e->Draw(out, scale);
+      if (const auto* e = dynamic_cast<const UiElement*>(component.get());
+          e != nullptr && e->enabled() && e->layoutScale() > 0.0f) {
+        e->Draw(out, e->layoutScale());
       }
     }
-    DrawNode(*child, scale, out);
+    DrawNode(*child, out);
   }
 }
 
@@ -81,7 +90,7 @@ void UiSystem::Draw(const Runtime& runtime, const Screen& screen, UiDrawList& ou
   out.Clear();
   Layout(runtime, screen);
   for (const Canvas* c : _canvases) {
-    DrawNode(c->node(), c->ScaleFor(screen), out);
+    DrawNode(c->node(), out);
   }
 }
 

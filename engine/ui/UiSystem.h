@@ -44,7 +44,7 @@ class UiSystem : public IFingerClaimer {
 
   void SortCanvases(const Runtime& runtime);
   void LayoutNode(SceneNode& node, const Rect& parent, float scale);
-  void DrawNode(const SceneNode& node, float scale, UiDrawList& out) const;
+  void DrawNode(const SceneNode& node, UiDrawList& out) const;
   void FindButton(const SceneNode& node, Vec2 point, Button*& best) const;
   Press* FindPress(std::int64_t id);
   void SetInside(Press& p, bool inside);

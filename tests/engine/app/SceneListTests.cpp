@@ -124,5 +124,28 @@ TEST_F(SceneListTest, TheListNamesExistingSceneFiles) {
   }
 }
 
+// A scene opened from a file outside the list can be loaded again, from its file, as a list scene is by its index.
+TEST_F(SceneListTest, TheRunningSceneIsLoadedAgainFromTheListOrFromItsFile) {
+  EXPECT_FALSE(scenes.ReloadActiveScene()) << "nothing runs yet";
+  content.Write("elsewhere/C.json",
+                R"({"objects": [{"name": "C1", "components": [{"type": "Recorder", "tag": "C1"}]}]})");
+  scenes.LoadSceneFileNow(content.path() / "elsewhere/C.json", "elsewhere/C.json");
+  runtime.Tick(0.02f);
+  Recorder::log.clear();
+  EXPECT_TRUE(scenes.ReloadActiveScene());
+  runtime.Tick(0.02f);
+  EXPECT_EQ(Recorder::log, (Strings{"C1.OnDestroy", "C1.OnCreate"}));
+  EXPECT_EQ(scenes.activeSceneIndex(), -1);
+  EXPECT_EQ(scenes.activeScenePath(), "elsewhere/C.json");
+
+  scenes.LoadSceneNow(1);
+  runtime.Tick(0.02f);
+  Recorder::log.clear();
+  EXPECT_TRUE(scenes.ReloadActiveScene());
+  runtime.Tick(0.02f);
+  EXPECT_EQ(Recorder::log, (Strings{"B1.OnDestroy", "B1.OnCreate"}));
+  EXPECT_EQ(scenes.activeSceneIndex(), 1);
+}
+
 }  // namespace
 }  // namespace AppTests

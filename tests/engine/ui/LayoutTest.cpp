@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Runtime.h"
 #include "engine/render/Screen.h"
 #include "engine/render/UiDrawList.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/UiSystem.h"
@@ -108,6 +111,58 @@ TEST(UiDraw, InactiveObjectsAndDisabledElementsDrawNothing) {
   b.SetEnabled(false);
   UiSystem::Current().Draw(runtime, screen, list);
   EXPECT_TRUE(list.vertices().empty());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Engine;
+
+// A node's scale sizes its element about the element's centre, and everything inside it with it: what is laid out,
+// drawn and touched. A button scaled by half is hit only inside its halved rectangle.
+TEST(UiNodeScale, ScalesLayoutDrawingAndTouchesAboutTheElementsCentre) {
+  Screen screen;
+  screen.SetSize(1080, 1920);
+  Runtime runtime;
+  SceneObject& root = runtime.CreateObject("UI");
+  root.AddComponent<Canvas>();
+  SceneObject& card = runtime.CreateObject("Card", &root.node());
+  auto& panel = card.AddComponent<Panel>();
+  panel.size = {400, 200};  // pixels 340..740 x 860..1060 at scale 1
+  auto& inner = runtime.CreateObject("Button", &card.node()).AddComponent<Button>();
+  inner.anchor = UiAnchor::TopLeft;
+  inner.position = {20, -20};
+  inner.size = {100, 40};
+  card.node().SetLocalScale({0.5f, 0.5f, 1.0f});
+
+  UiDrawList list;
+  UiSystem::Current().Draw(runtime, screen, list);
+  const Rect r = panel.screenRect();
+  EXPECT_FLOAT_EQ(r.width, 200.0f);
+  EXPECT_FLOAT_EQ(r.height, 100.0f);
+  EXPECT_FLOAT_EQ(r.center().x, 540.0f);
+  EXPECT_FLOAT_EQ(r.center().y, 960.0f);
+  EXPECT_FLOAT_EQ(panel.layoutScale(), 0.5f);
+  // The child keeps its place in the scaled card at half its offsets and size.
+  EXPECT_FLOAT_EQ(inner.screenRect().x, r.x + 10.0f);
+  EXPECT_FLOAT_EQ(inner.screenRect().yMax(), r.yMax() - 10.0f);
+  EXPECT_FLOAT_EQ(inner.screenRect().width, 50.0f);
+  // The card's drawn quad covers the scaled rectangle only.
+  float minX = 1e9f, maxX = -1e9f;
+  for (std::uint32_t i = 0; i < list.commands().front().count; ++i) {
+    minX = std::min(minX, list.vertices()[i].x);
+    maxX = std::max(maxX, list.vertices()[i].x);
+  }
+  EXPECT_LE(maxX - minX, 200.0f + 2.0f);
+  EXPECT_EQ(UiSystem::Current().ButtonAt(runtime, {inner.screenRect().center().x, inner.screenRect().center().y}),
+            &inner);
+  EXPECT_EQ(UiSystem::Current().ButtonAt(runtime, {450.0f, 1005.0f}), nullptr)
+      << "where the unscaled button would have been";
+
+  card.node().SetLocalScale({0.0f, 0.0f, 1.0f});
+  UiSystem::Current().Draw(runtime, screen, list);
+  EXPECT_TRUE(list.vertices().empty()) << "scaled to nothing, nothing is drawn";
 }
 
 }  // namespace
