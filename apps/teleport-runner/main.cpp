@@ -12,7 +12,7 @@
 #include "engine/app/FrameLoop.h"
 #include "engine/app/RunnerOptions.h"
 #include "engine/assets/TypeRegistry.h"
-#include "game/Core/LevelManager.h"
+#include "game/GameLaunch.h"
 #include "game/GameTypes.h"
 
 namespace {
@@ -96,6 +96,10 @@ int main(int argc, char** argv) {
       const auto autoplay = Engine::FrameLoop::FindContentRoot(options.contentDir) / "autoplay.json";
       if (options.script.empty() && std::filesystem::exists(autoplay)) {
         options.script = autoplay.string();
+        // The script plays the first level, whatever level the player has reached.
+        if (options.sceneFile.empty() && !options.sceneIndex) {
+          options.sceneIndex = 0;
+        }
       }
     } catch (const Engine::UsageError&) {
       // Run() reports the missing content folder.
@@ -104,7 +108,7 @@ int main(int argc, char** argv) {
   Engine::FrameLoop runner(options);
   runner.SetPresenter(presenter.get());
   runner.SetDataFolderName(DataFolderName);
-  runner.SetSetup([](Engine::Runtime&, const Engine::ProjectSettings&) { Ostwick::Core::LevelManager::Reset(); });
+  runner.SetSetup(Ostwick::LaunchSetup(options));
   try {
     Ostwick::RegisterGameTypes(Engine::TypeRegistry::Shared());
     const Engine::RunReport report = runner.Run();

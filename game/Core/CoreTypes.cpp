@@ -1,11 +1,17 @@
 #include "game/Core/CoreTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "engine/ui/UiMethodTable.h"
 #include "game/Core/ApplicationManager.h"
+#include "game/Core/CurrencyManager.h"
 #include "game/Core/DebugManager.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/LevelNo.h"
-#include "game/Core/Utilities/EnumModifier.h"
+#include "game/Core/LevelNumberText.h"
+#include "game/Core/PauseMenu.h"
+#include "game/Core/PressButtonOnKey.h"
+#include "game/Core/ResourceManager.h"
+#include "game/Core/UIManager.h"
 
 namespace Ostwick::Core {
 
@@ -14,7 +20,20 @@ void RegisterCoreTypes(Engine::TypeRegistry& registry) {
   registry.AddComponent<DebugManager>("DebugManager");
   registry.AddComponent<GameManager>("GameManager");
   registry.AddComponent<LevelNo>("LevelNo");
-  registry.AddComponent<Utilities::EnumModifier>("EnumModifier");
+  registry.AddComponent<UIManager>("UIManager");
+  registry.AddComponent<ResourceManager>("ResourceManager");
+  registry.AddComponent<CurrencyManager>("CurrencyManager");
+  registry.AddComponent<PauseMenu>("PauseMenu");
+  registry.AddComponent<PressButtonOnKey>("PressButtonOnKey");
+  registry.AddComponent<LevelNumberText>("LevelNumberText");
+
+  Engine::UiMethodTable::Register<&UIManager::StartMethod>("UIManager", "StartMethod");
+  Engine::UiMethodTable::Register<&UIManager::WinMethod>("UIManager", "WinMethod");
+  Engine::UiMethodTable::Register<&UIManager::FailMethod>("UIManager", "FailMethod");
+  Engine::UiMethodTable::Register<&PauseMenu::Pause>("PauseMenu", "Pause");
+  Engine::UiMethodTable::Register<&PauseMenu::Resume>("PauseMenu", "Resume");
+  Engine::UiMethodTable::Register<&PauseMenu::Restart>("PauseMenu", "Restart");
+  Engine::UiMethodTable::Register<&PauseMenu::Quit>("PauseMenu", "Quit");
 }
 
 }  // namespace Ostwick::Core

@@ -30,7 +30,11 @@ void InputManager::OnFrame() {
     touchDirection = currentTouchPos - startingPos;
     OnTouchSet.Raise();
   } else if (_fingerTouch.wentUp()) {
-    OnTouchUp.Raise();
+    if (_fingerTouch.cancelled) {
+      OnTouchCancel.Raise();
+    } else {
+      OnTouchUp.Raise();
+    }
   }
 }
 

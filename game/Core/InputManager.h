@@ -29,6 +29,8 @@ class InputManager : public Utilities::Singleton<InputManager> {
   Engine::Event<TouchHandler, InputManager> OnTouchDown{this, "OnTouchDown"};
   Engine::Event<TouchHandler, InputManager> OnTouchSet{this, "OnTouchSet"};
   Engine::Event<TouchHandler, InputManager> OnTouchUp{this, "OnTouchUp"};
+  // In place of OnTouchUp when the touch ended because the window lost the focus: not the player's lift.
+  Engine::Event<TouchHandler, InputManager> OnTouchCancel{this, "OnTouchCancel"};
 
   void SetInputPermission(bool permission) { canGetInput = permission; }
 

@@ -34,6 +34,8 @@ class LevelManager {
 
   // Back to the state of a fresh launch, for a new run in the same process (the runner, tests).
   static void Reset();
+  // The launch opened a scene the player asked for (on the command line): the stored level is not restored over it.
+  static void SkipStoredLevel() { _gameStarted = true; }
 
  private:
   static inline int _currentSceneIndex = 0;

@@ -2,13 +2,10 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Clock.h"
+#include "game/Core/GameTime.h"
 #include "game/TeleportSystem/Teleportation/TeleportManager.h"
 
 namespace Ostwick::TeleportSystem::Teleportation {
-
-namespace {
-constexpr float FixedStepsPerRealSecond = 50.0f;
-}
 
 void SlowdownTime::Describe(Engine::Fields<SlowdownTime>& f) {
   f.Add("slowdownFactor", &SlowdownTime::slowdownFactor);
@@ -21,6 +18,10 @@ void SlowdownTime::OnStart() {
 }
 
 void SlowdownTime::OnDestroy() {
+  if (_isSlowed && clock().timeScale() == _slowedScale) {
+    Core::GameTime::SetNormal(clock());
+  }
+  _isSlowed = false;
   if (TeleportManager* manager = TeleportManager::I.Get()) {
     manager->OnChargeStart.Unsubscribe<&SlowdownTime::Slowdown>(this);
     manager->OnRelease.Unsubscribe<&SlowdownTime::ReturnToNormal>(this);
@@ -28,18 +29,17 @@ void SlowdownTime::OnDestroy() {
 }
 
 void SlowdownTime::Slowdown() {
-  SetTimeScale(slowdownFactor);
+  Core::GameTime::SetTimeScale(clock(), slowdownFactor);
+  _isSlowed = true;
+  _slowedScale = clock().timeScale();
 }
 
 void SlowdownTime::ReturnToNormal() {
-  SetTimeScale(1.0f);
-}
-
-// The clock may adjust the scale it is given, so the fixed step follows the scale it reads back.
-void SlowdownTime::SetTimeScale(float scale) {
-  Engine::Clock& c = clock();
-  c.SetTimeScale(scale);
-  c.SetFixedDeltaTime(c.timeScale() / FixedStepsPerRealSecond);
+  const bool takenOver = _isSlowed && clock().timeScale() != _slowedScale;
+  _isSlowed = false;
+  if (!takenOver) {
+    Core::GameTime::SetNormal(clock());
+  }
 }
 
 }  // namespace Ostwick::TeleportSystem::Teleportation

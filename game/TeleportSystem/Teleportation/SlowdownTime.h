@@ -9,7 +9,8 @@ class Fields;
 namespace Ostwick::TeleportSystem::Teleportation {
 
 // Slow motion while charging. The fixed step shrinks with the time scale, so physics keeps stepping 50 times per
-// real second in slow motion too.
+// real second in slow motion too. Time stopped by someone else meanwhile (a loss, a pause) stays stopped at the
+// release; a scene unloaded in the middle of a charge gives the next one normal time.
 class SlowdownTime : public Engine::Behaviour {
  public:
   float slowdownFactor = 0.1f;
@@ -24,7 +25,9 @@ class SlowdownTime : public Engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  void SetTimeScale(float scale);
+  bool _isSlowed = false;
+  // As the clock took it.
+  float _slowedScale = 1.0f;
 };
 
 }  // namespace Ostwick::TeleportSystem::Teleportation

@@ -27,7 +27,8 @@ void TeleportManager::Describe(Engine::Fields<TeleportManager>& f) {
       .Add("maxEnergyTime", &TeleportManager::maxEnergyTime)
       .Add("maxOverloadedEnergyTime", &TeleportManager::maxOverloadedEnergyTime)
       .State("currentEnergyTime", &TeleportManager::currentEnergyTime)
-      .State("currentOverloadedEnergyTime", &TeleportManager::currentOverloadedEnergyTime);
+      .State("currentOverloadedEnergyTime", &TeleportManager::currentOverloadedEnergyTime)
+      .State("isCharging", &TeleportManager::_isCharging);
 }
 
 void TeleportManager::OnCreate() {
@@ -47,6 +48,7 @@ void TeleportManager::OnStart() {
   _inputManager->OnTouchDown.Subscribe<&TeleportManager::ChargeStart>(this);
   _inputManager->OnTouchSet.Subscribe<&TeleportManager::Charge>(this);
   _inputManager->OnTouchUp.Subscribe<&TeleportManager::Release>(this);
+  _inputManager->OnTouchCancel.Subscribe<&TeleportManager::CancelCharge>(this);
 }
 
 void TeleportManager::OnDestroy() {
@@ -57,6 +59,13 @@ void TeleportManager::OnDestroy() {
   _inputManager->OnTouchDown.Unsubscribe<&TeleportManager::ChargeStart>(this);
   _inputManager->OnTouchSet.Unsubscribe<&TeleportManager::Charge>(this);
   _inputManager->OnTouchUp.Unsubscribe<&TeleportManager::Release>(this);
+  _inputManager->OnTouchCancel.Unsubscribe<&TeleportManager::CancelCharge>(this);
+}
+
+void TeleportManager::OnFrame() {
+  if (_isCharging && _inputManager && !_inputManager->canGetInput) {
+    CancelCharge();
+  }
 }
 
 void TeleportManager::ReportMissingCollaborators() const {
@@ -77,6 +86,8 @@ void TeleportManager::ResetEnergy() {
 }
 
 void TeleportManager::ChargeStart() {
+  _isCharging = true;
+  _isCancelled = false;
   const float energy = ReadEnergy();
   OnChargeStartWithEnergy.Raise(energy);
   OnChargeStart.Raise();
@@ -86,6 +97,9 @@ void TeleportManager::ChargeStart() {
 }
 
 void TeleportManager::Charge() {
+  if (_isCancelled) {
+    return;
+  }
   if (CanCharge()) {
     AdvanceCharge(clock().unscaledDeltaTime());
   }
@@ -98,6 +112,10 @@ void TeleportManager::Charge() {
 }
 
 void TeleportManager::Release() {
+  if (_isCancelled) {
+    return;
+  }
+  _isCharging = false;
   const TeleportValues values = ComputeTeleportValues();
   if (values.canTeleport) {
     if (ITeleport* teleport = _teleport.Get()) {
@@ -110,6 +128,21 @@ void TeleportManager::Release() {
     _previewManager->PreviewOnRelease(values.energy);
   }
   OnReleaseWithEnergy.Raise(values.energy);
+  OnRelease.Raise();
+  ResetEnergy();
+}
+
+void TeleportManager::CancelCharge() {
+  if (!_isCharging) {
+    return;
+  }
+  _isCharging = false;
+  _isCancelled = true;
+  const float energy = ReadEnergy();
+  if (_previewManager) {
+    _previewManager->PreviewOnRelease(energy);
+  }
+  OnReleaseWithEnergy.Raise(energy);
   OnRelease.Raise();
   ResetEnergy();
 }

@@ -44,6 +44,10 @@ class TeleportManager : public Core::Utilities::Singleton<TeleportManager> {
   Engine::Event<ChargeHandler, TeleportManager> OnRelease{this, "OnRelease"};
 
   void ResetEnergy();
+  // Ends a charge in progress without a teleport: the charge feedback ends as on a release. Once cancelled, the
+  // rest of that touch is ignored.
+  void CancelCharge();
+  bool isCharging() const { return _isCharging; }
 
   static void Describe(Engine::Fields<TeleportManager>& f);
 
@@ -51,6 +55,8 @@ class TeleportManager : public Core::Utilities::Singleton<TeleportManager> {
   void OnCreate() override;
   void OnStart() override;
   void OnDestroy() override;
+  // A charge cannot go on while the input is off (a loss, the level's end, a pause): it is cancelled.
+  void OnFrame() override;
 
  private:
   struct TeleportValues {
@@ -75,6 +81,8 @@ class TeleportManager : public Core::Utilities::Singleton<TeleportManager> {
   Engine::Ref<ITeleport> _teleport;
   Engine::Ref<ITeleportFail> _teleportFail;
   Engine::Ref<IGetEnergy> _getEnergy;
+  bool _isCharging = false;
+  bool _isCancelled = false;
 };
 
 }  // namespace Ostwick::TeleportSystem::Teleportation

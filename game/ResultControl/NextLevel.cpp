@@ -1,0 +1,17 @@
+#include "game/ResultControl/NextLevel.h"
+
+#include "engine/app/SceneList.h"
+#include "game/Core/LevelManager.h"
+
+namespace Ostwick::ResultControl {
+
+void NextLevel::GoToNextLevel() {
+  const Engine::SceneList* scenes = Engine::SceneList::Current();
+  const int count = scenes != nullptr ? scenes->sceneCount() : 0;
+  if (count == 0) {
+    return;
+  }
+  Core::LevelManager::LoadLevel((Core::LevelManager::CurrentSceneIndex() + 1) % count);
+}
+
+}  // namespace Ostwick::ResultControl
