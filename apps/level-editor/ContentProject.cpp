@@ -26,6 +26,12 @@ Engine::ProjectSettings LoadProjectSettings(const std::filesystem::path& root) {
   }
 }
 
+// An object template holds one object: no asset type, no scene's object list, and what only objects have.
+bool IsObjectTemplate(const Engine::Json& json) {
+  return json.is_object() && !json.contains("type") && !json.contains("objects") &&
+         (json.contains("components") || json.contains("children") || json.contains("template"));
+}
+
 // The registered type a JSON file says it holds; empty for a file that is no data asset (a scene, a template).
 std::string DeclaredType(const Engine::Json& json) {
   if (!json.is_object()) {
@@ -58,6 +64,7 @@ void ContentProject::Scan() {
     }
   }
   std::sort(found.begin(), found.end());
+  _templates.clear();
   for (const std::string& path : found) {
     AssetFile* known = MutableFileAt(path);
     if (known != nullptr && known->asset != nullptr) {
@@ -66,9 +73,13 @@ void ContentProject::Scan() {
     AssetFile file;
     file.path = path;
     try {
-      file.type = DeclaredType(Engine::ReadJsonFile(_root / path, path));
+      const Engine::Json json = Engine::ReadJsonFile(_root / path, path);
+      if (IsObjectTemplate(json)) {
+        _templates.push_back(path);
+      }
+      file.type = DeclaredType(json);
       if (file.type.empty()) {
-        continue;  // scenes, templates, the scene list: not the editor's business
+        continue;  // scenes, templates, the scene list: no data asset to edit
       }
     } catch (const Engine::LoadError& e) {
       // Unreadable JSON may well be a data asset a designer broke: say so rather than hide it.

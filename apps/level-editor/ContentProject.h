@@ -48,6 +48,8 @@ class ContentProject {
   // Lists the folder again: new files are loaded, files that failed are tried once more (after a fix on disk).
   void Scan();
   const std::vector<AssetFile>& files() const { return _files; }
+  // The object template files of the folder (segments are chosen from them), by content path.
+  const std::vector<std::string>& templates() const { return _templates; }
   const AssetFile* FileOf(const Engine::DataAsset& asset) const;
   const AssetFile* FileAt(std::string_view path) const;
   template <class T>
@@ -93,6 +95,7 @@ class ContentProject {
   const Engine::LayerNames& _layers;
   std::unique_ptr<Engine::AssetDatabase> _database;
   std::vector<AssetFile> _files;
+  std::vector<std::string> _templates;
   CommandStack _history;
   std::map<std::string, Engine::Json> _saved;
   std::set<std::string> _dirty;

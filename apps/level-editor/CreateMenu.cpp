@@ -65,6 +65,9 @@ std::string CreateMenu::Draw(ContentProject& project, std::string_view folder) {
   if (submenuShown) {
     ImGui::EndMenu();
   }
+  if (openSubmenu.empty()) {
+    ImGui::TextDisabled("No level data types are registered");
+  }
   return created;
 }
 
