@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "apps/level-editor/ContentProject.h"
@@ -83,7 +84,36 @@ void PreviewPanel::Render() {
   _renderer->Render(_session->runtime(), PictureWidth, PictureHeight, _target->framebuffer(), &_overlay);
 }
 
+void PreviewPanel::DrawSceneChoice(EditorState& state) {
+  if (_sceneList.empty()) {
+    try {
+      _sceneList = Engine::SceneList::ReadList(_project.database());
+    } catch (const std::exception& e) {
+      _failure = e.what();
+      return;
+    }
+  }
+  const int count = static_cast<int>(_sceneList.size());
+  if (count == 0) {
+    return;
+  }
+  state.previewScene = std::clamp(state.previewScene, 0, count - 1);
+  ImGui::SetNextItemWidth(-1.0f);
+  if (ImGui::BeginCombo("##scene", _sceneList[static_cast<std::size_t>(state.previewScene)].c_str())) {
+    for (int i = 0; i < count; ++i) {
+      const std::string& path = _sceneList[static_cast<std::size_t>(i)];
+      if (ImGui::Selectable(path.c_str(), i == state.previewScene)) {
+        state.previewScene = i;
+      }
+      Probe("Preview scene " + path);
+    }
+    ImGui::EndCombo();
+  }
+  Probe("Preview scene");
+}
+
 void PreviewPanel::Draw(EditorState& state) {
+  DrawSceneChoice(state);
   if (state.previewScene != _sceneIndex) {
     Restart(state.previewScene);
   } else if (_followChanges && _project.revision() != _revision && !_project.gestureOpen()) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "apps/level-editor/PreviewSession.h"
 #include "apps/level-editor/PreviewTarget.h"
@@ -40,6 +41,7 @@ class PreviewPanel {
   const std::string& failure() const { return _failure; }
 
  private:
+  void DrawSceneChoice(EditorState& state);
   void Restart(int sceneIndex);
   void FeedMouse();
   void Render();
@@ -51,6 +53,7 @@ class PreviewPanel {
   Engine::UiDrawList _overlay;
   std::unique_ptr<PreviewSession> _session;
   std::string _failure;
+  std::vector<std::string> _sceneList;
   int _sceneIndex = -1;
   std::uint64_t _revision = 0;
   std::uint64_t _restarts = 0;
