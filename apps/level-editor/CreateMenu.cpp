@@ -2,37 +2,19 @@
 
 #include <imgui.h>
 
-#include <array>
-
 #include "apps/level-editor/ContentProject.h"
 #include "apps/level-editor/WidgetProbe.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Log.h"
+#include "game/LevelGenerator/DataAssets/AssetMenu.h"
 
 namespace Editor {
-namespace {
-
-// The level data's own menu order (container 0, module 1, pattern 2, the template after them), then the editor data.
-constexpr std::array<CreateMenu::Entry, 5> MenuEntries{{
-    {"Level Generator/Level Container", "LevelContainer", "New Container"},
-    {"Level Generator/Level Module", "LevelModule", "New Module"},
-    {"Level Generator/Level Pattern", "LevelPattern", "New Pattern"},
-    {"Level Generator/Level Template", "LevelTemplate", "New Template"},
-    {"Test", "ContainerEditorData", "new Test"},
-}};
-
-}  // namespace
-
-std::span<const CreateMenu::Entry> CreateMenu::Entries() {
-  return MenuEntries;
-}
-
 std::string CreateMenu::Draw(ContentProject& project, std::string_view folder) {
   std::string created;
   std::string_view openSubmenu;
   bool submenuShown = false;
-  for (const Entry& entry : MenuEntries) {
-    if (Engine::TypeRegistry::Shared().Find(entry.typeName) == nullptr) {
+  for (const Ostwick::LevelGenerator::AssetMenuEntry& entry : Ostwick::LevelGenerator::LevelAssetMenu()) {
+    if (Engine::TypeRegistry::Shared().Find(entry.type) == nullptr) {
       continue;
     }
     const auto slash = entry.menuPath.rfind('/');
@@ -54,10 +36,10 @@ std::string CreateMenu::Draw(ContentProject& project, std::string_view folder) {
     }
     if (ImGui::MenuItem(item.c_str())) {
       try {
-        Engine::DataAsset& asset = project.Create(entry.typeName, folder, entry.defaultName);
+        Engine::DataAsset& asset = project.Create(entry.type, folder, entry.defaultName);
         created = project.FileOf(asset)->path;
       } catch (const std::exception& e) {
-        Engine::Log::Error("Creating a {} failed: {}", entry.typeName, e.what());
+        Engine::Log::Error("Creating a {} failed: {}", entry.type, e.what());
       }
     }
     Probe("Create/" + std::string(entry.menuPath));

@@ -1,5 +1,4 @@
 #pragma once
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,14 +10,6 @@ class ContentProject;
 // name in the folder of the selected asset.
 class CreateMenu {
  public:
-  struct Entry {
-    std::string_view menuPath;  // "Level Generator/Level Container"
-    std::string_view typeName;
-    std::string_view defaultName;
-  };
-  // In menu order.
-  static std::span<const Entry> Entries();
-
   // Draws the entries (as items of the open menu) whose types are registered; returns the created asset's path,
   // or empty.
   std::string Draw(ContentProject& project, std::string_view folder);

@@ -5,8 +5,12 @@
 
 #include <filesystem>
 
+#include "apps/level-editor/ContainerView.h"
 #include "apps/level-editor/ContentProject.h"
 #include "apps/level-editor/KeyChord.h"
+#include "apps/level-editor/ModuleView.h"
+#include "apps/level-editor/PatternView.h"
+#include "apps/level-editor/TemplateView.h"
 #include "apps/level-editor/WidgetProbe.h"
 
 namespace Editor {
@@ -28,7 +32,12 @@ void PlacePanel(float x, float y, float w, float h) {
 }  // namespace
 
 LevelEditor::LevelEditor(ContentProject& project, LogPanel& log, std::filesystem::path previewDataDir)
-    : _project(project), _log(log), _preview(project, std::move(previewDataDir)) {}
+    : _project(project), _log(log), _preview(project, std::move(previewDataDir)) {
+  _inspector.AddView(std::make_unique<TemplateView>());
+  _inspector.AddView(std::make_unique<ModuleView>());
+  _inspector.AddView(std::make_unique<PatternView>());
+  _inspector.AddView(std::make_unique<ContainerView>());
+}
 
 LevelEditor::~LevelEditor() = default;
 

@@ -1,0 +1,24 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "game/LevelGenerator/DataAssets/LevelInterval.h"
+
+namespace Engine {
+class DataAsset;
+}
+
+namespace Editor {
+
+class ContentProject;
+
+// An editable list of level intervals (start and end, both inclusive); an interval whose end lies below its start
+// covers no level and is flagged in red.
+class IntervalList {
+ public:
+  // `owner` is the asset the list belongs to (its edits become undo steps); `name` labels the list and its probes.
+  static void Draw(ContentProject& project, Engine::DataAsset& owner, std::string_view name,
+                   std::vector<Ostwick::LevelGenerator::LevelInterval>& intervals, const char* emptyMeaning);
+};
+
+}  // namespace Editor
