@@ -18,6 +18,8 @@ if(NOT TARGET Ost::stb)
   add_library(Ost::stb INTERFACE IMPORTED)
   target_include_directories(Ost::stb SYSTEM INTERFACE ${STB_INCLUDE_DIR})
 endif()
+# CLI11 (the command-line tool's subcommands and their help): header-only.
+find_package(CLI11 CONFIG REQUIRED)
 # Dear ImGui (the level editor): Debian ships no CMake config; its libimgui.a carries the SDL and OpenGL 3 backends.
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 if(OST_BUILD_TESTS)

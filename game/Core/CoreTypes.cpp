@@ -12,6 +12,7 @@
 #include "game/Core/PressButtonOnKey.h"
 #include "game/Core/ResourceManager.h"
 #include "game/Core/UIManager.h"
+#include "game/Core/Utilities/EnumModifier.h"
 
 namespace Ostwick::Core {
 
@@ -26,6 +27,7 @@ void RegisterCoreTypes(Engine::TypeRegistry& registry) {
   registry.AddComponent<PauseMenu>("PauseMenu");
   registry.AddComponent<PressButtonOnKey>("PressButtonOnKey");
   registry.AddComponent<LevelNumberText>("LevelNumberText");
+  registry.AddComponent<Utilities::EnumModifier>("EnumModifier");
 
   Engine::UiMethodTable::Register<&UIManager::StartMethod>("UIManager", "StartMethod");
   Engine::UiMethodTable::Register<&UIManager::WinMethod>("UIManager", "WinMethod");
