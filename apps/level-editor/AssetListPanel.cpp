@@ -24,8 +24,8 @@ void AssetListPanel::Draw(ContentProject& project, std::string& selectedPath) {
   std::map<std::string, std::vector<const ContentProject::AssetFile*>> byType;
   std::vector<const ContentProject::AssetFile*> broken;
   for (const ContentProject::AssetFile& file : project.files()) {
-    if (file.removed) {
-      continue;
+    if (file.removed || file.component != nullptr) {
+      continue;  // a tracked component is shown where it belongs (the generator's panel)
     }
     if (file.asset == nullptr) {
       broken.push_back(&file);

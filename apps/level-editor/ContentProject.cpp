@@ -8,6 +8,7 @@
 #include "engine/assets/ProjectSettings.h"
 #include "engine/assets/ReadContext.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/assets/WriteContext.h"
 #include "engine/core/Log.h"
 
 namespace Editor {
@@ -122,9 +123,11 @@ const ContentProject::AssetFile* ContentProject::FileAt(std::string_view path) c
   return const_cast<ContentProject*>(this)->MutableFileAt(path);
 }
 
-const ContentProject::AssetFile* ContentProject::FileOf(const Engine::DataAsset& asset) const {
-  const std::string* path = _database->PathOf(asset);
-  return path != nullptr ? FileAt(*path) : nullptr;
+const ContentProject::AssetFile* ContentProject::FileOf(const Engine::Object& assetOrComponent) const {
+  auto it = std::find_if(_files.begin(), _files.end(), [&](const AssetFile& f) {
+    return f.asset == &assetOrComponent || f.component == &assetOrComponent;
+  });
+  return it != _files.end() ? &*it : nullptr;
 }
 
 std::size_t ContentProject::errorCount() const {
@@ -136,15 +139,41 @@ Engine::Json ContentProject::Snapshot(const Engine::DataAsset& asset) const {
   return Engine::ObjectWriter(_types).WriteDataAsset(asset, _layers, _database.get());
 }
 
-void ContentProject::Change(Engine::DataAsset& asset, std::string_view label, const std::function<void()>& change) {
-  const std::string* path = _database->PathOf(asset);
-  if (path == nullptr) {
+Engine::Json ContentProject::Snapshot(const AssetFile& file) const {
+  if (file.component != nullptr) {
+    const Engine::WriteContext context(_layers, _database.get(), file.componentScope);
+    return Engine::ObjectWriter(_types).WriteComponent(*file.component, context);
+  }
+  return file.asset != nullptr ? Snapshot(*file.asset) : Engine::Json();
+}
+
+void ContentProject::TrackComponent(const std::string& path, Engine::Component& component, std::string pointer,
+                                    const Engine::SceneObject& scope) {
+  AssetFile* file = MutableFileAt(path);
+  if (file == nullptr) {
+    _files.push_back({});
+    file = &_files.back();
+  }
+  file->path = path;
+  file->type = _types.FindFor(component) != nullptr ? _types.FindFor(component)->name() : "component";
+  file->component = &component;
+  file->componentPointer = std::move(pointer);
+  file->componentScope = &scope;
+  _saved[path] = Snapshot(*file);
+  _dirty.erase(path);
+}
+
+void ContentProject::Change(Engine::Object& assetOrComponent, std::string_view label,
+                            const std::function<void()>& change) {
+  const AssetFile* file = FileOf(assetOrComponent);
+  if (file == nullptr) {
     return;
   }
+  const std::string& path = file->path;
   const bool touched =
-      std::any_of(_pending.begin(), _pending.end(), [&](const AssetState& s) { return s.path == *path; });
+      std::any_of(_pending.begin(), _pending.end(), [&](const AssetState& s) { return s.path == path; });
   if (!touched) {
-    _pending.push_back({*path, Snapshot(asset)});
+    _pending.push_back({path, Snapshot(*file)});
   }
   if (_pendingLabel.empty()) {
     _pendingLabel = std::string(label);
@@ -161,7 +190,7 @@ void ContentProject::EndGesture() {
   command.label = std::move(_pendingLabel);
   for (AssetState& before : _pending) {
     const AssetFile* file = FileAt(before.path);
-    Engine::Json after = file != nullptr && file->asset != nullptr ? Snapshot(*file->asset) : Engine::Json();
+    Engine::Json after = file != nullptr ? Snapshot(*file) : Engine::Json();
     if (after != before.json) {
       command.after.push_back({before.path, std::move(after)});
       command.before.push_back(std::move(before));
@@ -203,11 +232,15 @@ bool ContentProject::Redo() {
 
 void ContentProject::Apply(const AssetState& state) {
   AssetFile* file = MutableFileAt(state.path);
-  if (file == nullptr || file->asset == nullptr) {
+  if (file == nullptr || (file->asset == nullptr && file->component == nullptr)) {
     return;
   }
   std::error_code ec;
-  if (state.json.is_null()) {
+  if (file->component != nullptr) {
+    const Engine::TypeInfo* info = _types.FindFor(*file->component);
+    Engine::ReadContext context(state.path, _layers, _database.get());
+    info->fields().ReadObject(info->Self(*file->component), state.json, context, info->name(), {"type", "enabled"});
+  } else if (state.json.is_null()) {
     // Taking back the creation of an asset: its file goes, the object stays for a redo.
     std::filesystem::remove(_root / state.path, ec);
     file->removed = true;
@@ -231,8 +264,7 @@ void ContentProject::Apply(const AssetState& state) {
 void ContentProject::Refresh(const std::string& path) {
   const AssetFile* file = FileAt(path);
   auto saved = _saved.find(path);
-  const bool dirty = file != nullptr && file->asset != nullptr && !file->removed &&
-                     (saved == _saved.end() || Snapshot(*file->asset) != saved->second);
+  const bool dirty = file != nullptr && file->loaded() && (saved == _saved.end() || Snapshot(*file) != saved->second);
   if (dirty) {
     _dirty.insert(path);
   } else {
@@ -240,9 +272,24 @@ void ContentProject::Refresh(const std::string& path) {
   }
 }
 
-bool ContentProject::IsDirty(const Engine::DataAsset& asset) const {
-  const std::string* path = _database->PathOf(asset);
-  return path != nullptr && _dirty.count(*path) != 0;
+bool ContentProject::IsDirty(const Engine::Object& assetOrComponent) const {
+  const AssetFile* file = FileOf(assetOrComponent);
+  return file != nullptr && _dirty.count(file->path) != 0;
+}
+
+void ContentProject::Save(const AssetFile& file) {
+  if (file.component == nullptr) {
+    _database->Save(*file.asset);
+    return;
+  }
+  // Only the component's entry changes; the rest of the file (other objects, instances, placement) stays as written.
+  Engine::Json json = Engine::ReadJsonFile(_root / file.path, file.path);
+  const Engine::Json::json_pointer pointer(file.componentPointer);
+  if (!json.contains(pointer) || !json[pointer].is_object()) {
+    throw Engine::Error(file.path + " no longer holds the component at " + file.componentPointer);
+  }
+  json[pointer] = Snapshot(file);
+  Engine::WriteFileAtomically(_root / file.path, Engine::FormatJson(json));
 }
 
 bool ContentProject::SaveAll(std::string* error) {
@@ -251,8 +298,8 @@ bool ContentProject::SaveAll(std::string* error) {
   for (const std::string& path : std::vector<std::string>(_dirty.begin(), _dirty.end())) {
     const AssetFile* file = FileAt(path);
     try {
-      _database->Save(*file->asset);
-      _saved[path] = Snapshot(*file->asset);
+      Save(*file);
+      _saved[path] = Snapshot(*file);
       _dirty.erase(path);
       Engine::Log::Info("Saved {}", path);
     } catch (const std::exception& e) {

@@ -15,8 +15,10 @@
 #include "engine/assets/ProjectSettings.h"
 
 namespace Engine {
+class Component;
+class SceneObject;
 class TypeRegistry;
-}
+}  // namespace Engine
 
 namespace Editor {
 
@@ -34,6 +36,13 @@ class ContentProject {
     std::string errorMessage;
     std::string error;     // both in one line, as the log shows it
     bool removed = false;  // created in this session and taken back by undo
+    // A component edited inside a template or scene file (the level generator), instead of an asset: where its
+    // entry sits in the file (a JSON pointer) and the object its references are written from.
+    Engine::Component* component = nullptr;
+    std::string componentPointer;
+    const Engine::SceneObject* componentScope = nullptr;
+
+    bool loaded() const { return (asset != nullptr || component != nullptr) && !removed; }
   };
 
   explicit ContentProject(std::filesystem::path contentRoot);
@@ -50,15 +59,21 @@ class ContentProject {
   const std::vector<AssetFile>& files() const { return _files; }
   // The object template files of the folder (segments are chosen from them), by content path.
   const std::vector<std::string>& templates() const { return _templates; }
-  const AssetFile* FileOf(const Engine::DataAsset& asset) const;
+  const AssetFile* FileOf(const Engine::Object& assetOrComponent) const;
   const AssetFile* FileAt(std::string_view path) const;
   template <class T>
   std::vector<T*> AssetsOf() const;
   std::size_t errorCount() const;
 
-  // An edit of `asset` made by `change`. The changes made while one widget is held (a drag, a typed name) and all
-  // changes until EndGesture become one undo step named `label`.
-  void Change(Engine::DataAsset& asset, std::string_view label, const std::function<void()>& change);
+  // Edits `component` of the template or scene file `path` in place: its fields are undone and saved as an asset's
+  // are; the rest of the file stays as written. `pointer` is the JSON pointer of the component's entry in the file,
+  // `scope` the object its references are written from (the template's root).
+  void TrackComponent(const std::string& path, Engine::Component& component, std::string pointer,
+                      const Engine::SceneObject& scope);
+
+  // An edit of an asset (or a tracked component) made by `change`. The changes made while one widget is held (a
+  // drag, a typed name) and all changes until EndGesture become one undo step named `label`.
+  void Change(Engine::Object& assetOrComponent, std::string_view label, const std::function<void()>& change);
   // Closes the open undo step; the editor calls it when no widget is held.
   void EndGesture();
   bool gestureOpen() const { return !_pending.empty(); }
@@ -66,7 +81,8 @@ class ContentProject {
   bool Redo();
   const CommandStack& history() const { return _history; }
 
-  bool IsDirty(const Engine::DataAsset& asset) const;
+  bool IsDirty(const Engine::Object& assetOrComponent) const;
+  bool IsDirtyAt(const std::string& path) const { return _dirty.count(path) != 0; }
   bool anyDirty() const { return !_dirty.empty(); }
   std::size_t dirtyCount() const { return _dirty.size(); }
   // Writes every changed asset atomically. False, with what failed in `error`, when a file could not be written; the
@@ -84,6 +100,8 @@ class ContentProject {
   Engine::Json Snapshot(const Engine::DataAsset& asset) const;
 
  private:
+  Engine::Json Snapshot(const AssetFile& file) const;
+  void Save(const AssetFile& file);
   void Load(AssetFile& file);
   void Apply(const AssetState& state);
   void Refresh(const std::string& path);

@@ -11,8 +11,8 @@ namespace Editor {
 
 using Ostwick::LevelGenerator::LevelInterval;
 
-void IntervalList::Draw(ContentProject& project, Engine::DataAsset& owner, std::string_view name,
-                        std::vector<LevelInterval>& intervals, const char* emptyMeaning) {
+void IntervalList::Draw(ContentProject& project, Engine::Object& owner, std::string_view name,
+                        std::vector<LevelInterval>& intervals, const char* emptyMeaning, int levelCount) {
   const std::string title(name);
   ImGui::PushID(title.c_str());
   ImGui::TextUnformatted(title.c_str());
@@ -38,6 +38,9 @@ void IntervalList::Draw(ContentProject& project, Engine::DataAsset& owner, std::
     if (intervals[i].AreSidesSwapped()) {
       ImGui::TextColored(ImVec4(1.0f, 0.45f, 0.4f, 1.0f), "swapped: the end lies below the start, no level");
       Probe(title + " " + std::to_string(i) + " swapped");
+    } else if (levelCount >= 0 && (intervals[i].start < 0 || intervals[i].end >= levelCount)) {
+      ImGui::TextColored(ImVec4(1.0f, 0.45f, 0.4f, 1.0f), "outside the %d stored levels", levelCount);
+      Probe(title + " " + std::to_string(i) + " outside");
     } else {
       ImGui::TextDisabled("levels %d..%d", intervals[i].start, intervals[i].end);
     }

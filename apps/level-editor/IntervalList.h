@@ -5,7 +5,7 @@
 #include "game/LevelGenerator/DataAssets/LevelInterval.h"
 
 namespace Engine {
-class DataAsset;
+class Object;
 }
 
 namespace Editor {
@@ -16,9 +16,11 @@ class ContentProject;
 // covers no level and is flagged in red.
 class IntervalList {
  public:
-  // `owner` is the asset the list belongs to (its edits become undo steps); `name` labels the list and its probes.
-  static void Draw(ContentProject& project, Engine::DataAsset& owner, std::string_view name,
-                   std::vector<Ostwick::LevelGenerator::LevelInterval>& intervals, const char* emptyMeaning);
+  // `owner` is the asset or component the list belongs to (its edits become undo steps); `name` labels the list and
+  // its probes. With `levelCount` given, an interval reaching past that many levels is flagged too.
+  static void Draw(ContentProject& project, Engine::Object& owner, std::string_view name,
+                   std::vector<Ostwick::LevelGenerator::LevelInterval>& intervals, const char* emptyMeaning,
+                   int levelCount = -1);
 };
 
 }  // namespace Editor

@@ -32,7 +32,7 @@ void PlacePanel(float x, float y, float w, float h) {
 }  // namespace
 
 LevelEditor::LevelEditor(ContentProject& project, LogPanel& log, std::filesystem::path previewDataDir)
-    : _project(project), _log(log), _preview(project, std::move(previewDataDir)) {
+    : _project(project), _log(log), _generator(project), _preview(project, std::move(previewDataDir)) {
   _inspector.AddView(std::make_unique<TemplateView>());
   _inspector.AddView(std::make_unique<ModuleView>());
   _inspector.AddView(std::make_unique<PatternView>());
@@ -157,6 +157,14 @@ void LevelEditor::Draw() {
 
   PlacePanel(left + middle, top, right, display.y - top);
   if (ImGui::Begin("Generator and Preview", nullptr, PanelFlags)) {
+    if (ImGui::CollapsingHeader("Level Generator", ImGuiTreeNodeFlags_DefaultOpen)) {
+      _generator.Draw(_state);
+    }
+    Probe("Level Generator");
+    if (ImGui::CollapsingHeader("Enum Tool")) {
+      _enumTool.Draw();
+    }
+    Probe("Enum Tool");
     if (ImGui::CollapsingHeader("Preview", ImGuiTreeNodeFlags_DefaultOpen)) {
       _preview.Draw(_state);
     }

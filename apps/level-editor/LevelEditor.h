@@ -6,6 +6,8 @@
 #include "apps/level-editor/AssetListPanel.h"
 #include "apps/level-editor/CreateMenu.h"
 #include "apps/level-editor/EditorState.h"
+#include "apps/level-editor/EnumToolPanel.h"
+#include "apps/level-editor/GeneratorPanel.h"
 #include "apps/level-editor/InspectorPanel.h"
 #include "apps/level-editor/LogPanel.h"
 #include "apps/level-editor/PreviewPanel.h"
@@ -34,6 +36,7 @@ class LevelEditor {
   EditorState& state() { return _state; }
   const LogPanel& log() const { return _log; }
   const PreviewPanel& preview() const { return _preview; }
+  GeneratorPanel& generator() { return _generator; }
 
  private:
   void DrawMenuBar();
@@ -48,6 +51,8 @@ class LevelEditor {
   CreateMenu _create;
   LogPanel& _log;
   QuitDialog _quit;
+  GeneratorPanel _generator;
+  EnumToolPanel _enumTool;
   PreviewPanel _preview;
   std::string _status;
 };

@@ -33,7 +33,7 @@ void QuitDialog::Draw(ContentProject& project) {
   }
   ImGui::Text("%zu asset(s) have changes that are not saved:", project.dirtyCount());
   for (const ContentProject::AssetFile& file : project.files()) {
-    if (file.asset != nullptr && project.IsDirty(*file.asset)) {
+    if (project.IsDirtyAt(file.path)) {
       ImGui::BulletText("%s", file.path.c_str());
     }
   }
