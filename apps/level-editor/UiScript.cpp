@@ -30,8 +30,11 @@ UiScript::Step ReadStep(const Engine::Json& json, const std::string& file, const
     }
     return value.get<std::string>();
   };
-  if (key == "click" || key == "expect" || key == "type") {
-    step.kind = key == "click" ? Kind::Click : key == "expect" ? Kind::Expect : Kind::Type;
+  if (key == "click" || key == "expect" || key == "absent" || key == "type") {
+    step.kind = key == "click"    ? Kind::Click
+                : key == "expect" ? Kind::Expect
+                : key == "absent" ? Kind::Absent
+                                  : Kind::Type;
     step.target = text();
   } else if (key == "key") {
     step.kind = Kind::Key;

@@ -15,13 +15,14 @@ namespace Editor {
 //     {"type": "Wall run"},                text typed into the focused field
 //     {"wait": 10},                        frames that pass
 //     {"expect": "Error levels/Bad.json"}, a named widget that must be on screen
+//     {"absent": "Unsaved marker"},        a named widget that must be gone
 //     {"screenshot": "grid.png"},          the picture of the next frame (relative to the script's folder)
 //     {"quit": true}                       as the window's close button: asks about unsaved changes
 //   ]}
 class UiScript {
  public:
   struct Step {
-    enum class Kind { Click, Key, Type, Wait, Expect, Screenshot, Quit };
+    enum class Kind { Click, Key, Type, Wait, Expect, Absent, Screenshot, Quit };
     Kind kind = Kind::Wait;
     std::string target;  // the widget, the text typed or the screenshot file
     KeyChord key;

@@ -21,6 +21,8 @@ std::string Describe(const UiScript::Step& step) {
       return "click \"" + step.target + "\"";
     case Kind::Expect:
       return "expect \"" + step.target + "\"";
+    case Kind::Absent:
+      return "absent \"" + step.target + "\"";
     case Kind::Key:
       return "key " + step.key.Label();
     case Kind::Type:
@@ -54,9 +56,9 @@ UiScriptPlayer::Requests UiScriptPlayer::Feed(ImGuiIO& io, const WidgetProbe& pr
   }
   using Kind = UiScript::Step::Kind;
   const UiScript::Step& step = _script.steps()[_next];
-  const auto waitedTooLong = [&] {
+  const auto waitedTooLong = [&](const char* what = "no widget of that name was on screen") {
     if (++_waited > PatienceFrames) {
-      Fail("no widget of that name was on screen within " + std::to_string(PatienceFrames) + " frames");
+      Fail(std::string(what) + " within " + std::to_string(PatienceFrames) + " frames");
       return true;
     }
     return false;
@@ -109,6 +111,13 @@ UiScriptPlayer::Requests UiScriptPlayer::Feed(ImGuiIO& io, const WidgetProbe& pr
         Advance();
       } else {
         waitedTooLong();
+      }
+      break;
+    case Kind::Absent:
+      if (!probe.Seen(step.target)) {
+        Advance();
+      } else {
+        waitedTooLong("the widget stayed on screen");
       }
       break;
     case Kind::Screenshot:

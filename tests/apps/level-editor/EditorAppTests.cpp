@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "apps/level-editor/EditorApp.h"
 #include "apps/level-editor/EditorTestTypes.h"
+#include "apps/level-editor/LevelDataFixture.h"
+#include "apps/teleport-tool/LevelTool.h"
 #include "engine/assets/TempFolder.h"
 #include "game/GameTypes.h"
 
@@ -28,8 +32,8 @@ class EditorAppTest : public ::testing::Test {
     return Editor::EditorApp(options).Run();
   }
   // A copy of the shipped content the test may change.
-  std::filesystem::path CopyOfContent() {
-    const std::filesystem::path copy = folder.path() / "content";
+  std::filesystem::path CopyOfContent(const std::string& name = "content") {
+    const std::filesystem::path copy = folder.path() / name;
     std::filesystem::copy(ShippedContent, copy, std::filesystem::copy_options::recursive);
     return copy;
   }
@@ -54,6 +58,67 @@ TEST_F(EditorAppTest, ABadAssetFileShowsItsErrorAndTheEditorKeepsRunning) {
   EXPECT_TRUE(result.quit);
   EXPECT_GE(result.errorsLogged, 1u);
   EXPECT_EQ(folder.Read("content/notes/Bad.json"), bad);
+}
+
+// The designer's round: a template cell changed, taken back and done again, the levels generated and saved; the
+// container file is then what the command-line tool writes for the same template and seed.
+TEST_F(EditorAppTest, AnEditedTemplateGeneratesAndSavesTheContainerTheToolWrites) {
+  const std::filesystem::path edited = CopyOfContent("edited");
+  const std::filesystem::path byTool = CopyOfContent("byTool");
+  WriteLevelData(folder, "edited");
+  WriteLevelData(folder, "byTool");
+  const std::string originalTemplate = folder.Read("edited/levels/Template.json");
+  const Editor::EditorRunResult result = RunScript(edited, R"([
+    {"click": "Asset levels/Template.json"},
+    {"click": "Template cell 2,0"},
+    {"click": "Pick levels/Modules/Fans.json"},
+    {"expect": "Unsaved marker"},
+    {"key": "Ctrl+Z"},
+    {"absent": "Unsaved marker"},
+    {"key": "Ctrl+Y"},
+    {"expect": "Unsaved marker"},
+    {"click": "Generate"},
+    {"key": "Ctrl+S"},
+    {"wait": 2},
+    {"quit": true}])");
+  ASSERT_FALSE(result.scriptFailed) << result.failure;
+  EXPECT_TRUE(result.quit);  // nothing was left unsaved, so nothing was asked
+  const std::string savedTemplate = folder.Read("edited/levels/Template.json");
+  ASSERT_NE(savedTemplate, originalTemplate);
+  EXPECT_NE(savedTemplate.find("\"levels/Modules/Fans.json\""), std::string::npos);
+
+  folder.Write("byTool/levels/Template.json", savedTemplate);
+  std::ostringstream out, err;
+  const std::string contentArgument = byTool.string();
+  const std::string seed = std::to_string(Tool::LevelTool::DefaultSeed);
+  const char* argv[] = {"teleport-tool", "--content", contentArgument.c_str(), "generate", "--seed", seed.c_str()};
+  ASSERT_EQ(Tool::LevelTool(out, err).Run(6, argv), 0) << err.str();
+  EXPECT_EQ(folder.Read("edited/levels/Container.json"), folder.Read("byTool/levels/Container.json"));
+  EXPECT_NE(folder.Read("edited/levels/Container.json").find("templates/Fan.json"), std::string::npos);
+}
+
+TEST_F(EditorAppTest, UnsavedChangesAreAskedAboutOnQuitAndDroppedOnlyWhenSaidSo) {
+  const std::filesystem::path content = CopyOfContent();
+  WriteLevelData(folder, "content");
+  const std::string original = folder.Read("content/levels/Template.json");
+  const auto run = [&](const char* answer) {
+    return RunScript(content, std::string(R"([
+      {"click": "Asset levels/Template.json"},
+      {"click": "Add slot"},
+      {"quit": true},
+      {"click": ")") + answer + R"("}])");
+  };
+  Editor::EditorRunResult result = run("Quit without Saving");
+  EXPECT_FALSE(result.scriptFailed) << result.failure;
+  EXPECT_TRUE(result.quit);
+  EXPECT_EQ(folder.Read("content/levels/Template.json"), original);
+
+  result = run("Save and Quit");
+  EXPECT_FALSE(result.scriptFailed) << result.failure;
+  EXPECT_TRUE(result.quit);
+  EXPECT_NE(folder.Read("content/levels/Template.json"), original);
+  EXPECT_NE(folder.Read("content/levels/Template.json").find("[\n      null,\n      null,\n      null\n    ]"),
+            std::string::npos);
 }
 
 TEST_F(EditorAppTest, ThePreviewPlaysTheSceneWithoutAnErrorLogged) {

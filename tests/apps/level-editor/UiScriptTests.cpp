@@ -11,17 +11,19 @@ using Editor::UiScript;
 TEST(UiScriptTest, ReadsEveryStepKind) {
   const UiScript script = UiScript::Parse(
       R"({"steps": [{"click": "Generate"}, {"key": "Ctrl+Shift+Z"}, {"type": "abc"}, {"wait": 3},
-                    {"expect": "Asset a.json"}, {"screenshot": "shot.png"}, {"quit": true}]})",
+                    {"expect": "Asset a.json"}, {"absent": "Unsaved marker"}, {"screenshot": "shot.png"},
+                    {"quit": true}]})",
       "/tmp/scripts/run.json");
   using Kind = UiScript::Step::Kind;
-  ASSERT_EQ(script.steps().size(), 7u);
+  ASSERT_EQ(script.steps().size(), 8u);
   EXPECT_EQ(script.steps()[0].kind, Kind::Click);
   EXPECT_EQ(script.steps()[0].target, "Generate");
   EXPECT_TRUE(script.steps()[1].key.ctrl && script.steps()[1].key.shift);
   EXPECT_EQ(script.steps()[1].key.Label(), "Ctrl+Shift+Z");
   EXPECT_EQ(script.steps()[3].frames, 3);
-  EXPECT_EQ(script.steps()[5].target, "/tmp/scripts/shot.png");  // beside the script
-  EXPECT_EQ(script.steps()[6].kind, Kind::Quit);
+  EXPECT_EQ(script.steps()[5].kind, Kind::Absent);
+  EXPECT_EQ(script.steps()[6].target, "/tmp/scripts/shot.png");  // beside the script
+  EXPECT_EQ(script.steps()[7].kind, Kind::Quit);
 }
 
 TEST(UiScriptTest, RefusesBadStepsNamingTheStep) {
