@@ -6,7 +6,9 @@
 #include "game/LevelGenerator/DataAssets/LevelModule.h"
 #include "game/LevelGenerator/DataAssets/LevelPattern.h"
 #include "game/LevelGenerator/DataAssets/LevelTemplate.h"
+#include "game/LevelGenerator/LevelBuilder.h"
 #include "game/LevelGenerator/LevelGenerator.h"
+#include "game/LevelGenerator/LevelSegment.h"
 
 namespace Ostwick::LevelGenerator {
 
@@ -16,7 +18,9 @@ void RegisterLevelGeneratorTypes(Engine::TypeRegistry& registry) {
   registry.AddAsset<LevelModule>("LevelModule");
   registry.AddAsset<LevelPattern>("LevelPattern");
   registry.AddAsset<LevelTemplate>("LevelTemplate");
+  registry.AddComponent<LevelBuilder>("LevelBuilder");
   registry.AddComponent<LevelGenerator>("LevelGenerator");
+  registry.AddComponent<LevelSegment>("LevelSegment");
 }
 
 }  // namespace Ostwick::LevelGenerator

@@ -136,5 +136,22 @@ TEST_F(LevelToolTest, AddsAnEnumItemInsideTheRootOnly) {
   EXPECT_EQ(sources.Read("Kinds.h"), "enum class Kind {\n  A,\n  B\n};\n");
 }
 
+// The shipped container is what the tool makes from the shipped data with its default seed.
+TEST(ShippedLevels, TheToolRegeneratesTheShippedContainerByteForByte) {
+  const std::filesystem::path shipped = std::filesystem::path(OST_SOURCE_DIR) / "content";
+  TestSupport::TempFolder copy;
+  std::filesystem::copy(shipped, copy.path() / "content", std::filesystem::copy_options::recursive);
+  std::filesystem::remove(copy.path() / "content/levels/Container.json");
+  copy.Write("content/levels/Container.json", R"({"type": "LevelContainer", "name": "Levels"})");
+  const std::string content = (copy.path() / "content").string();
+  std::ostringstream out;
+  std::ostringstream err;
+  const char* argv[] = {"teleport-tool", "--content", content.c_str(), "generate"};
+  ASSERT_EQ(Tool::LevelTool(out, err).Run(4, argv), 0) << err.str();
+  EXPECT_EQ(copy.Read("content/levels/Container.json"),
+            TestSupport::TempFolder::ReadFile(shipped / "levels/Container.json"))
+      << "regenerate it with: teleport-tool generate";
+}
+
 }  // namespace
 }  // namespace ToolTests

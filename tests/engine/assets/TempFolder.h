@@ -33,8 +33,9 @@ class TempFolder {
     std::ofstream(file, std::ios::binary) << text;
     return file;
   }
-  std::string Read(std::string_view relative) const {
-    std::ifstream in(_path / relative, std::ios::binary);
+  std::string Read(std::string_view relative) const { return ReadFile(_path / relative); }
+  static std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
 
