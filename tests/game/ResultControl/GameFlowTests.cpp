@@ -162,7 +162,7 @@ TEST_F(GameFlowTest, LeavingTheSceneInTheMiddleOfAChargeLeavesNormalTime) {
 TEST_F(GameFlowTest, ReplayWorksInALevelOpenedFromItsFile) {
   OpenFile("scenes/Level2.json");
   StartPlaying();
-  PlacePlayer({0.0f, 0.5f, 22.0f});  // level 2's first wall
+  PlacePlayer({0.0f, 0.5f, 14.0f});  // level 2's first wall
   Frames(3);
   ASSERT_TRUE(Lost());
   const int before = switches;
@@ -236,9 +236,10 @@ TEST_F(GameFlowTest, WinningInTheMiddleOfAChargeEndsTheSlowMotion) {
 }
 
 TEST_F(GameFlowTest, NextLevelGoesOnAndWrapsFromTheLastLevelAndStoresIt) {
-  Open(2);
+  const int last = scenes().sceneCount() - 1;
+  Open(last);
   StartPlaying();
-  PlacePlayer({0.0f, 0.5f, 88.0f});  // inside level 3's end gate
+  PlacePlayer(Find("End Gate").node().position() + Vec3{0.0f, 0.5f, 6.0f});  // inside the last level's end gate
   Frames(2);
   ASSERT_TRUE(Shown("Win Panel"));
   Press(Engine::Key::Return);
