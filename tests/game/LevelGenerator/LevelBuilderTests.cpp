@@ -55,5 +55,17 @@ TEST_F(LevelBuilderTest, WithoutAGeneratorALevelNoOrALevelTheLaneStaysEmpty) {
   EXPECT_TRUE(log.Contains("there is no level -1"));
 }
 
+TEST_F(LevelBuilderTest, ALevelPastTheStoredOnesIsARandomOneOfTheIntervals) {
+  container.levelObjects = kit.Matrix({"A--", "BA-", "AAA"}, 3);
+  runtime.FindFirstActive<LevelGenerator>()->randomLevelIntervals = {{1, 2}};
+  runtime.CreateObject("Level").AddComponent<Ostwick::Core::LevelNo>().levelNo = 40;
+  auto& builder = runtime.CreateObject("Lane").AddComponent<LevelBuilder>();
+  std::string laid;
+  for (const auto& segment : builder.segments) {
+    laid += segment->name();
+  }
+  EXPECT_TRUE(laid == "BA" || laid == "AAA") << laid;
+}
+
 }  // namespace
 }  // namespace LevelGeneratorTests
