@@ -16,6 +16,7 @@
 #include "game/ResultControl/ResultControlTypes.h"
 #include "game/TeleportSystem/Effects/EffectsTypes.h"
 #include "game/TeleportSystem/Penetration/PenetrationTypes.h"
+#include "game/TeleportSystem/Previews/PreviewsTypes.h"
 #include "game/TeleportSystem/Teleportation/TeleportationTypes.h"
 #include "game/Utilities/UtilitiesTypes.h"
 
@@ -39,6 +40,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   TeleportSystem::Teleportation::RegisterTeleportationTypes(registry);
   TeleportSystem::Effects::RegisterEffectsTypes(registry);
   Utilities::RegisterUtilitiesTypes(registry);
+  TeleportSystem::Previews::RegisterPreviewsTypes(registry);
 }
 
 }  // namespace Ostwick

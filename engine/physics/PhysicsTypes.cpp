@@ -13,7 +13,8 @@ void RigidBody::Describe(Fields<RigidBody>& f) {
   f.Add("mass", &RigidBody::_mass)
       .Add("drag", &RigidBody::_drag)
       .Add("isKinematic", &RigidBody::_isKinematic)
-      .Add("useGravity", &RigidBody::_useGravity);
+      .Add("useGravity", &RigidBody::_useGravity)
+      .Add("freezeRotation", &RigidBody::_freezeRotation);
 }
 
 void Collider::Describe(Fields<Collider>& f) {

@@ -28,6 +28,13 @@ void RigidBody::SetMass(float mass) {
   }
 }
 
+void RigidBody::SetFreezeRotation(bool freeze) {
+  _freezeRotation = freeze;
+  if (_impl->world != nullptr) {
+    _impl->world->UpdateBodyMass(*_impl);
+  }
+}
+
 void RigidBody::SetDrag(float drag) {
   if (!(drag >= 0.0f)) {
     Log::Error("'{}': a rigid body's drag must not be negative, not {}", name(), drag);
@@ -160,6 +167,7 @@ void RigidBody::CopyFieldsFrom(const Component& original) {
     _drag = b->_drag;
     _impl->drag = _drag;
     _useGravity = b->_useGravity;
+    _freezeRotation = b->_freezeRotation;
     if (b->_isKinematic != _isKinematic) {
       SetKinematic(b->_isKinematic);
     }

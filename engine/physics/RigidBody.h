@@ -54,6 +54,9 @@ class RigidBody final : public Behaviour {
   // The world's gravity (built in). Bodies that fall under the game's own gravity switch it off.
   bool useGravity() const { return _useGravity; }
   void SetUseGravity(bool useGravity);
+  // A body that never turns: contacts and friction move it but do not spin it (a runner that slides, not rolls).
+  bool freezeRotation() const { return _freezeRotation; }
+  void SetFreezeRotation(bool freeze);
 
   Vec3 velocity() const;
   // Wakes the body.
@@ -98,6 +101,7 @@ class RigidBody final : public Behaviour {
   float _drag = 0.0f;
   bool _isKinematic = false;
   bool _useGravity = true;
+  bool _freezeRotation = false;
   bool _reportedNoWorld = false;
   std::unique_ptr<Detail::BodyImpl> _impl;
 };

@@ -63,6 +63,12 @@ void BodyImpl::ApplyMassProps(Vec3 gravity) {
     } else {
       inertia = body.getLocalInertia();
     }
+    if (owner.freezeRotation()) {
+      // No inertia to turn and no angular response: nothing can spin it.
+      inertia.setZero();
+      body.setAngularVelocity(btVector3(0, 0, 0));
+    }
+    body.setAngularFactor(owner.freezeRotation() ? 0.0f : 1.0f);
     body.setMassProps(owner.mass(), inertia);
     body.setCollisionFlags(flags);
     if (body.getActivationState() == DISABLE_DEACTIVATION) {

@@ -6,7 +6,6 @@
 #include "game/TeleportSystem/Inputs/JoystickInput.h"
 #include "game/TeleportSystem/Inputs/StandardDeadZoneLock.h"
 #include "game/TeleportSystem/Inputs/TapInput.h"
-#include "game/TeleportSystem/Previews/PreviewManager.h"
 #include "game/TeleportSystem/Teleportation/DischargeWhileOverloading.h"
 #include "game/TeleportSystem/Teleportation/GetEnergyWithoutOverloading.h"
 #include "game/TeleportSystem/Teleportation/MinimumEnergyLaw.h"
@@ -29,7 +28,6 @@ void RegisterTeleportationTypes(Engine::TypeRegistry& registry) {
   registry.AddComponent<Inputs::JoystickInput>("JoystickInput");
   registry.AddComponent<Inputs::TapInput>("TapInput");
   registry.AddComponent<Inputs::StandardDeadZoneLock>("StandardDeadZoneLock");
-  registry.AddComponent<Previews::PreviewManager>("PreviewManager");
   registry.AddComponent<Effects::Vignette>("Vignette");
 }
 

@@ -210,6 +210,23 @@ const MotionCase Cases[] = {
        s.Steps(10);
        EXPECT_LT(box.node().position().y, parked.y);
      }},
+    {"PushedBallRollsUnlessItsRotationIsFrozen",
+     [](PhysicsScene& s) {
+       s.Ground();
+       s.Sphere("Rolling", {-3, 0.5f, 0});
+       s.Sphere("Frozen", {3, 0.5f, 0});
+       BodyOf(Find(s, "Frozen")).SetFreezeRotation(true);
+     },
+     50,
+     [](PhysicsScene& s) {
+       BodyOf(Find(s, "Rolling")).AddForce({0, 0, 10});
+       BodyOf(Find(s, "Frozen")).AddForce({0, 0, 10});
+     },
+     [](PhysicsScene& s) {
+       EXPECT_GT(Quat::Angle(Find(s, "Rolling").node().rotation(), Quat::Identity()), 5.0f);
+       EXPECT_NEAR(Quat::Angle(Find(s, "Frozen").node().rotation(), Quat::Identity()), 0.0f, 1e-3f);
+       EXPECT_GT(Find(s, "Frozen").node().position().z, 2.0f) << "it still moves, sliding";
+     }},
 };
 
 void PrintTo(const MotionCase& c, std::ostream* os) {
