@@ -30,7 +30,8 @@ void RotateFasterOnCharge::OnStart() {
   _defaultRotationSpeed = _rotationEffect->rotationSpeed;
   _direction = _defaultRotationSpeed.Normalized();
   if (_direction == Engine::Vec3::Zero()) {
-    Core::ConfigurationError::Report(*this, "the RotationEffect's rotationSpeed is zero; it gives no direction to speed up");
+    Core::ConfigurationError::Report(*this,
+                                     "the RotationEffect's rotationSpeed is zero; it gives no direction to speed up");
   }
   TeleportManager* manager = TeleportManager::I.Get();
   if (manager == nullptr) {

@@ -10,7 +10,8 @@
 namespace Ostwick::TeleportSystem::Previews {
 
 void GhostPreviewObject::Describe(Engine::Fields<GhostPreviewObject>& f) {
-  f.Add("previewObject", &GhostPreviewObject::previewObject).Add("defaultMaterial", &GhostPreviewObject::defaultMaterial);
+  f.Add("previewObject", &GhostPreviewObject::previewObject)
+      .Add("defaultMaterial", &GhostPreviewObject::defaultMaterial);
 }
 
 void GhostPreviewObject::OnStart() {

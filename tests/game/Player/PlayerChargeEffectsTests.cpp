@@ -8,9 +8,9 @@
 #include "game/Player/Effects/RotateFasterOnCharge.h"
 #include "game/Player/Effects/ShakeOnCharge.h"
 #include "game/Player/RotationEffect.h"
+#include "game/TeleportSystem/TeleportTestSupport.h"
 #include "game/TeleportSystem/Teleportation/SlowdownTime.h"
 #include "game/support/ChargeLookScene.h"
-#include "game/TeleportSystem/TeleportTestSupport.h"
 
 namespace ChargeLook {
 namespace {

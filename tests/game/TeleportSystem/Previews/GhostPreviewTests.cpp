@@ -76,11 +76,12 @@ TEST_P(GhostVote, WearsTheHighestPriorityTiesGoingToTheFirstProvider) {
   EXPECT_EQ(s.providers[1]->asked, 1) << "every provider is asked, also after a winning vote";
 }
 
-INSTANTIATE_TEST_SUITE_P(Votes, GhostVote,
-                         ::testing::Values(VoteCase{"HigherSecond", PreviewTypes::Positive, 1, PreviewTypes::Negative, 5, 1},
-                                           VoteCase{"TieFirst", PreviewTypes::Negative, 3, PreviewTypes::Positive, 3, 0},
-                                           VoteCase{"HigherFirst", PreviewTypes::Positive, 7, PreviewTypes::Negative, 2, 0}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Votes, GhostVote,
+    ::testing::Values(VoteCase{"HigherSecond", PreviewTypes::Positive, 1, PreviewTypes::Negative, 5, 1},
+                      VoteCase{"TieFirst", PreviewTypes::Negative, 3, PreviewTypes::Positive, 3, 0},
+                      VoteCase{"HigherFirst", PreviewTypes::Positive, 7, PreviewTypes::Negative, 2, 0}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(GhostPreviewObject, ShowsFromTheFirstChargeFrameToTheReleaseAtTheLandingPoint) {
   GhostScene s({{PreviewTypes::Positive, Colored("P", ColorRGBA::White()), 1}});
