@@ -25,8 +25,7 @@ class NegativePreviewOnObjects : public Engine::Behaviour, public IProvidePrevie
     Engine::Ref<Engine::Collider> collider;
     Engine::Ref<Engine::MeshRenderer> meshRenderer;
 
-    Obstacle(Engine::Ref<Engine::Collider> c, Engine::Ref<Engine::MeshRenderer> r)
-        : collider(std::move(c)), meshRenderer(std::move(r)) {}
+    Obstacle(Engine::Ref<Engine::Collider> c, Engine::Ref<Engine::MeshRenderer> r) : collider(c), meshRenderer(r) {}
   };
 
   Engine::LayerBits obstacleMask;
