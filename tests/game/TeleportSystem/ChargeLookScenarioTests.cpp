@@ -14,8 +14,8 @@ namespace {
 
 using Engine::Json;
 
-// The first level run the way the executable runs it: the ball runs at the wall, and a short charge from frame 90 puts
-// the landing on the wall's middle block. One run ends while the finger is still held, one just after it is lifted
+// The first level run the way the executable runs it: START at frame 10, the ball runs at the wall, and a short
+// charge from frame 130 puts the landing on the wall's middle block. One run ends while the finger is still held, one just after it is lifted
 // (too early to teleport, so the block stays).
 class ChargeLookScenario : public ::testing::Test {
  protected:
@@ -78,8 +78,8 @@ constexpr const char* Ghost = "Level Setup/Teleport Manager/Ghost Preview/Ghost"
 constexpr const char* Line = "Level Setup/Teleport Manager/Preview Line";
 
 TEST_F(ChargeLookScenario, AChargeOverTheWallTintsItsBlockAndShowsANegativeGhostAndTheLine) {
-  const Json held = Run("held", R"({"frames": 102, "events": [
-    {"frame": 90, "finger": 0, "phase": "down", "x": 540, "y": 1000}]})");
+  const Json held = Run("held", R"({"frames": 142, "events": [{"frame": 10, "key": "Space"},
+    {"frame": 130, "finger": 0, "phase": "down", "x": 540, "y": 1000}]})");
   const std::vector<std::string> tinted = {"Block", "Block", "Block Blocked", "Block", "Block"};
   EXPECT_EQ(WallLooks(held), tinted);
   const Json& ghost = Object(held, Ghost);
@@ -96,8 +96,8 @@ TEST_F(ChargeLookScenario, AChargeOverTheWallTintsItsBlockAndShowsANegativeGhost
   EXPECT_EQ(Component(Object(held, "Level Setup/Player"), "PlayerStates").at("fields").at("currentState"), "Run")
       << "the running ball plays its run animation";
 
-  const Json released = Run("released", R"({"frames": 104, "events": [
-    {"frame": 90, "finger": 0, "phase": "down", "x": 540, "y": 1000}, {"frame": 102, "finger": 0, "phase": "up"}]})");
+  const Json released = Run("released", R"({"frames": 144, "events": [{"frame": 10, "key": "Space"},
+    {"frame": 130, "finger": 0, "phase": "down", "x": 540, "y": 1000}, {"frame": 142, "finger": 0, "phase": "up"}]})");
   EXPECT_EQ(log.Count("Teleport failed!"), 1) << "the charge was too short: the block is not broken";
   EXPECT_FALSE(Object(released, Ghost).at("activeSelf").get<bool>());
   EXPECT_FALSE(Component(Object(released, Line), "LineRenderer").at("enabled").get<bool>());
