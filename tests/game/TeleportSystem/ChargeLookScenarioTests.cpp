@@ -15,8 +15,8 @@ namespace {
 using Engine::Json;
 
 // The first level run the way the executable runs it: START at frame 10, the ball runs at the wall, and a short
-// charge from frame 130 puts the landing on the wall's middle block. One run ends while the finger is still held, one just after it is lifted
-// (too early to teleport, so the block stays).
+// charge from frame 130 puts the landing on the wall's middle block. One run ends while the finger is still held, one
+// just after it is lifted (too early to teleport, so the block stays).
 class ChargeLookScenario : public ::testing::Test {
  protected:
   ChargeLookScenario() { Ostwick::RegisterGameTypes(Engine::TypeRegistry::Shared()); }
