@@ -1,8 +1,8 @@
 // bench-deps: game
-// What a charge frame costs the look of the charge, on the first level as it is authored: the ghost's vote (the
-// short-charge and the obstacle providers), dressing the ghost, tinting the blocks the landing falls into and giving
-// the last ones their own look back, and the ground line. The landing alternates between a wall block and the clear
-// lane, so every frame both restores and tints.
+// What a charge frame costs the look of the charge, on the charge-look test lane (the shared set-up as every level has
+// it): the ghost's vote (the short-charge and the obstacle providers), dressing the ghost, tinting the blocks the
+// landing falls into and giving the last ones their own look back, and the ground line. The landing alternates between
+// a wall block and the clear lane, so every frame both restores and tints.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -33,7 +33,7 @@ void PreviewChargeFrame(benchmark::State& state) {
   Engine::PhysicsWorld physics(runtime, Engine::ToPhysicsSettings(settings));
   Engine::AssetDatabase assets(content, settings.layers);
   Engine::SceneLoader loader(assets);
-  runtime.LoadSceneNow(Engine::SceneLoader::Builder(loader.Prepare("scenes/Level1.json")));
+  runtime.LoadSceneNow(Engine::SceneLoader::Builder(loader.Prepare("scenes/ChargeLookTest.json")));
   runtime.Tick(1.0f / 60);
   PreviewManager& previews = *PreviewManager::I;
   const Engine::Vec3 onTheWall{0, 0.5f, 14};

@@ -14,9 +14,9 @@ namespace {
 
 using Engine::Json;
 
-// The first level run the way the executable runs it: START at frame 10, the ball runs at the wall, and a short
-// charge from frame 130 puts the landing on the wall's middle block. One run ends while the finger is still held, one
-// just after it is lifted (too early to teleport, so the block stays).
+// The charge-look test lane run the way the executable runs it: START at frame 10, the ball runs at the wall, and a
+// short charge from frame 130 puts the landing on the wall's middle block. One run ends while the finger is still held,
+// one just after it is lifted (too early to teleport, so the block stays).
 class ChargeLookScenario : public ::testing::Test {
  protected:
   ChargeLookScenario() { Ostwick::RegisterGameTypes(Engine::TypeRegistry::Shared()); }
@@ -24,6 +24,7 @@ class ChargeLookScenario : public ::testing::Test {
   Json Run(const std::string& name, const std::string& script) {
     folder.Write(name + "-input.json", script);
     Engine::RunnerOptions o;
+    o.sceneFile = std::string(OST_SOURCE_DIR) + "/content/scenes/ChargeLookTest.json";
     o.headless = true;
     o.contentDir = std::string(OST_SOURCE_DIR) + "/content";
     o.script = (folder.path() / (name + "-input.json")).string();
