@@ -8,6 +8,8 @@
 #include "apps/level-editor/ContentProject.h"
 #include "apps/level-editor/EditorState.h"
 #include "apps/level-editor/WidgetProbe.h"
+#include "engine/assets/JsonFile.h"
+#include "engine/assets/LoadError.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -84,15 +86,68 @@ void PreviewPanel::Render() {
   _renderer->Render(_session->runtime(), PictureWidth, PictureHeight, _target->framebuffer(), &_overlay);
 }
 
-void PreviewPanel::DrawSceneChoice(EditorState& state) {
-  if (_sceneList.empty()) {
+namespace {
+
+// The level number a scene file gives its LevelNo component (1 when the field is left out), 0 when it has none.
+int LevelNumberIn(const Engine::Json& json) {
+  if (json.is_object()) {
+    if (json.value("type", std::string()) == "LevelNo") {
+      const auto n = json.find("levelNo");
+      return n != json.end() && n->is_number_integer() ? n->get<int>() : 1;
+    }
+    for (const auto& [key, value] : json.items()) {
+      if (const int n = LevelNumberIn(value)) {
+        return n;
+      }
+    }
+  } else if (json.is_array()) {
+    for (const Engine::Json& value : json) {
+      if (const int n = LevelNumberIn(value)) {
+        return n;
+      }
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+void PreviewPanel::ReadSceneList() {
+  try {
+    _sceneList = Engine::SceneList::ReadList(_project.database());
+  } catch (const std::exception& e) {
+    _failure = e.what();
+    return;
+  }
+  _sceneLevels.clear();
+  for (const std::string& path : _sceneList) {
     try {
-      _sceneList = Engine::SceneList::ReadList(_project.database());
-    } catch (const std::exception& e) {
-      _failure = e.what();
+      _sceneLevels.push_back(LevelNumberIn(Engine::ReadJsonFile(_project.database().FileOf(path), path)));
+    } catch (const Engine::LoadError&) {
+      _sceneLevels.push_back(0);  // the preview reports it when the scene is played
+    }
+  }
+}
+
+void PreviewPanel::FollowSelectedLevel(EditorState& state) {
+  if (state.selectedLevel == _followedLevel) {
+    return;
+  }
+  _followedLevel = state.selectedLevel;
+  // A scene plays level index levelNo - 1 of the container.
+  for (std::size_t i = 0; i < _sceneLevels.size(); ++i) {
+    if (_sceneLevels[i] == state.selectedLevel + 1) {
+      state.previewScene = static_cast<int>(i);
       return;
     }
   }
+}
+
+void PreviewPanel::DrawSceneChoice(EditorState& state) {
+  if (_sceneList.empty()) {
+    ReadSceneList();
+  }
+  FollowSelectedLevel(state);
   const int count = static_cast<int>(_sceneList.size());
   if (count == 0) {
     return;
@@ -102,7 +157,9 @@ void PreviewPanel::DrawSceneChoice(EditorState& state) {
   if (ImGui::BeginCombo("##scene", _sceneList[static_cast<std::size_t>(state.previewScene)].c_str())) {
     for (int i = 0; i < count; ++i) {
       const std::string& path = _sceneList[static_cast<std::size_t>(i)];
-      if (ImGui::Selectable(path.c_str(), i == state.previewScene)) {
+      const int level = _sceneLevels[static_cast<std::size_t>(i)];
+      const std::string label = level > 0 ? path + "  (level index " + std::to_string(level - 1) + ")" : path;
+      if (ImGui::Selectable(label.c_str(), i == state.previewScene)) {
         state.previewScene = i;
       }
       Probe("Preview scene " + path);
@@ -110,6 +167,13 @@ void PreviewPanel::DrawSceneChoice(EditorState& state) {
     ImGui::EndCombo();
   }
   Probe("Preview scene");
+  if (state.selectedLevel >= 0) {
+    const bool found =
+        std::find(_sceneLevels.begin(), _sceneLevels.end(), state.selectedLevel + 1) != _sceneLevels.end();
+    if (!found) {
+      ImGui::TextDisabled("Level %d has no scene of its own in the scene list.", state.selectedLevel);
+    }
+  }
 }
 
 void PreviewPanel::Draw(EditorState& state) {
@@ -143,8 +207,12 @@ void PreviewPanel::Draw(EditorState& state) {
     _session->Tick(ImGui::GetIO().DeltaTime);
   }
   Render();
-  const float width = std::min(ImGui::GetContentRegionAvail().x, static_cast<float>(PictureWidth) * 1.5f);
-  const float height = width * static_cast<float>(PictureHeight) / static_cast<float>(PictureWidth);
+  // As large as the column allows, keeping the phone's shape and a line for the status below.
+  const ImVec2 room = ImGui::GetContentRegionAvail();
+  const float aspect = static_cast<float>(PictureHeight) / static_cast<float>(PictureWidth);
+  const float height =
+      std::max(160.0f, std::min(room.y - ImGui::GetTextLineHeightWithSpacing() - 4.0f, room.x * aspect));
+  const float width = height / aspect;
   const ImVec2 corner = ImGui::GetCursorScreenPos();
   // The texture's first row is the picture's bottom: flip it for ImGui.
   ImGui::Image(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(_target->texture())), ImVec2(width, height),

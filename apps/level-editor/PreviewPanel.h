@@ -24,8 +24,8 @@ struct EditorState;
 class PreviewPanel {
  public:
   // The picture is a phone's portrait shape, drawn small: software rendering draws it every frame.
-  static constexpr int PictureWidth = 270;
-  static constexpr int PictureHeight = 480;
+  static constexpr int PictureWidth = 324;
+  static constexpr int PictureHeight = 576;
 
   PreviewPanel(ContentProject& project, std::filesystem::path dataDir);
   ~PreviewPanel();
@@ -42,6 +42,9 @@ class PreviewPanel {
 
  private:
   void DrawSceneChoice(EditorState& state);
+  void ReadSceneList();
+  // Follows the level picked in a grid to the scene that plays it.
+  void FollowSelectedLevel(EditorState& state);
   void Restart(int sceneIndex);
   void FeedMouse();
   void Render();
@@ -54,6 +57,9 @@ class PreviewPanel {
   std::unique_ptr<PreviewSession> _session;
   std::string _failure;
   std::vector<std::string> _sceneList;
+  // Each scene's level number (LevelNo), 0 for a scene without one.
+  std::vector<int> _sceneLevels;
+  int _followedLevel = -1;
   int _sceneIndex = -1;
   std::uint64_t _revision = 0;
   std::uint64_t _restarts = 0;
