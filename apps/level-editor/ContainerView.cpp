@@ -19,7 +19,7 @@ using Ostwick::LevelGenerator::SegmentEditorData;
 
 namespace {
 
-constexpr float CellWidth = 132.0f;
+constexpr float CellWidth = 110.0f;
 constexpr const char* ColourPopup = "segment colour";
 
 void ColourToggle() {
@@ -116,6 +116,7 @@ void ContainerView::Draw(ContentProject& project, Engine::DataAsset& asset, Edit
       Engine::ColorRGBA fill;
       const std::string* path = segment ? project.database().PathOf(*segment) : nullptr;
       look.tooltip = path != nullptr ? path->c_str() : "empty";
+      look.empty = !segment;
       if (segment && colours != nullptr && LevelContainer::showColor && colours->HasDataFor(segment)) {
         fill = colours->GetDataFor(segment).guiColor;
         look.fill = &fill;

@@ -28,6 +28,10 @@ bool GridCell::Draw(const char* label, std::string_view probeName, ImVec2 size, 
     ImGui::PushStyleColor(ImGuiCol_ButtonActive, Scaled(f, 0.85f));
     ImGui::PushStyleColor(ImGuiCol_Text, TextOn(f));
     colours = 4;
+  } else if (look.empty) {
+    ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.2f, 0.22f, 0.26f, 0.35f));
+    ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0.5f, 0.5f, 0.5f, 1.0f));
+    colours = 2;
   }
   const bool clicked = ImGui::Button(label, size);
   ImGui::PopStyleColor(colours);

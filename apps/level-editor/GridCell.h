@@ -15,6 +15,7 @@ class GridCell {
     const Engine::ColorRGBA* fill = nullptr;  // none: the plain button colour
     const Engine::ColorRGBA* mark = nullptr;  // the type's colour, drawn as a stripe
     bool flagged = false;
+    bool empty = false;  // drawn faint: nothing is there
     const char* tooltip = nullptr;
   };
 

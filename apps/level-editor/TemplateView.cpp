@@ -22,7 +22,7 @@ using Ostwick::LevelGenerator::LevelTemplate;
 
 namespace {
 
-constexpr float CellWidth = 132.0f;
+constexpr float CellWidth = 110.0f;
 constexpr const char* PickPopup = "pick entry";
 
 void ColourToggle() {
@@ -144,6 +144,7 @@ void TemplateView::Draw(ContentProject& project, Engine::DataAsset& asset, Edito
         }
       }
       look.tooltip = tooltip.c_str();
+      look.empty = entry == nullptr;
       const std::string label = (entry != nullptr ? entry->name() : std::string("-")) + "##cell";
       if (GridCell::Draw(label.c_str(), "Template cell " + std::to_string(slot) + "," + std::to_string(level),
                          ImVec2(CellWidth - 8.0f, 0.0f), look)) {

@@ -8,7 +8,8 @@ namespace Editor {
 namespace {
 
 const char* const StepForms =
-    "a step: {\"click\": name}, {\"key\": \"Ctrl+Z\"}, {\"type\": text}, {\"wait\": frames}, {\"expect\": name}, "
+    "a step: {\"click\": name}, {\"hover\": name}, {\"key\": \"Ctrl+Z\"}, {\"type\": text}, {\"wait\": frames}, "
+    "{\"expect\": name}, "
     "{\"screenshot\": file} or {\"quit\": true}";
 
 UiScript::Step ReadStep(const Engine::Json& json, const std::string& file, const std::string& where,
@@ -30,8 +31,9 @@ UiScript::Step ReadStep(const Engine::Json& json, const std::string& file, const
     }
     return value.get<std::string>();
   };
-  if (key == "click" || key == "expect" || key == "absent" || key == "type") {
+  if (key == "click" || key == "hover" || key == "expect" || key == "absent" || key == "type") {
     step.kind = key == "click"    ? Kind::Click
+                : key == "hover"  ? Kind::Hover
                 : key == "expect" ? Kind::Expect
                 : key == "absent" ? Kind::Absent
                                   : Kind::Type;

@@ -11,6 +11,7 @@ namespace Editor {
 // A list of UI actions that drives the editor without a person, through ImGui's own mouse and keyboard input:
 //   {"steps": [
 //     {"click": "Template cell 1,0"},      a named widget: the mouse moves there, presses and releases
+//     {"hover": "Preview picture"},        the mouse moves there
 //     {"key": "Ctrl+Z"},                   a key with its modifiers, pressed and released
 //     {"type": "Wall run"},                text typed into the focused field
 //     {"wait": 10},                        frames that pass
@@ -22,7 +23,7 @@ namespace Editor {
 class UiScript {
  public:
   struct Step {
-    enum class Kind { Click, Key, Type, Wait, Expect, Absent, Screenshot, Quit };
+    enum class Kind { Click, Hover, Key, Type, Wait, Expect, Absent, Screenshot, Quit };
     Kind kind = Kind::Wait;
     std::string target;  // the widget, the text typed or the screenshot file
     KeyChord key;

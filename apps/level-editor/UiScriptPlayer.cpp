@@ -19,6 +19,8 @@ std::string Describe(const UiScript::Step& step) {
   switch (step.kind) {
     case Kind::Click:
       return "click \"" + step.target + "\"";
+    case Kind::Hover:
+      return "hover \"" + step.target + "\"";
     case Kind::Expect:
       return "expect \"" + step.target + "\"";
     case Kind::Absent:
@@ -83,6 +85,15 @@ UiScriptPlayer::Requests UiScriptPlayer::Feed(ImGuiIO& io, const WidgetProbe& pr
         io.MousePos = _mouse;
         io.MouseDown[0] = false;
         Advance();
+      }
+      break;
+    case Kind::Hover:
+      if (const auto center = probe.CenterOf(step.target)) {
+        _mouse = *center;
+        io.MousePos = _mouse;
+        Advance();
+      } else {
+        waitedTooLong();
       }
       break;
     case Kind::Key:

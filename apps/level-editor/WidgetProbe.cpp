@@ -1,5 +1,8 @@
 #include "apps/level-editor/WidgetProbe.h"
 
+#include <cstdio>
+#include <string>
+
 namespace Editor {
 
 void WidgetProbe::BeginFrame() {
@@ -11,17 +14,24 @@ void WidgetProbe::Record(std::string_view name) {
   if (!ImGui::IsItemVisible()) {
     return;
   }
-  const ImVec2 min = ImGui::GetItemRectMin();
-  const ImVec2 max = ImGui::GetItemRectMax();
-  _current.insert_or_assign(std::string(name), ImVec2((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f));
+  _current.insert_or_assign(std::string(name), Box{ImGui::GetItemRectMin(), ImGui::GetItemRectMax()});
 }
 
 std::optional<ImVec2> WidgetProbe::CenterOf(std::string_view name) const {
+  float u = 0.5f, v = 0.5f;
+  if (const auto at = name.rfind('@'); at != std::string_view::npos) {
+    const std::string point(name.substr(at + 1));
+    if (std::sscanf(point.c_str(), "%f,%f", &u, &v) != 2) {
+      return std::nullopt;
+    }
+    name = name.substr(0, at);
+  }
   auto it = _previous.find(name);
   if (it == _previous.end()) {
     return std::nullopt;
   }
-  return it->second;
+  const Box& b = it->second;
+  return ImVec2(b.min.x + (b.max.x - b.min.x) * u, b.min.y + (b.max.y - b.min.y) * v);
 }
 
 WidgetProbe* WidgetProbe::Current() {

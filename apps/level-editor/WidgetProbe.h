@@ -17,7 +17,8 @@ class WidgetProbe {
   // Records the last drawn item under `name`, when it is visible.
   void Record(std::string_view name);
 
-  // The centre of the widget as the previous frame drew it; none when it was not on screen.
+  // The centre of the widget as the previous frame drew it; none when it was not on screen. "Name@0.5,0.9" names a
+  // point inside it instead, as fractions of its width and height from its top left corner.
   std::optional<ImVec2> CenterOf(std::string_view name) const;
   bool Seen(std::string_view name) const { return CenterOf(name).has_value(); }
 
@@ -26,8 +27,11 @@ class WidgetProbe {
   void AttachToCurrentContext();
 
  private:
-  std::map<std::string, ImVec2, std::less<>> _current;
-  std::map<std::string, ImVec2, std::less<>> _previous;
+  struct Box {
+    ImVec2 min, max;
+  };
+  std::map<std::string, Box, std::less<>> _current;
+  std::map<std::string, Box, std::less<>> _previous;
 };
 
 // Records the last drawn item under `name` in the current context's probe.
