@@ -121,6 +121,7 @@ EditorRunResult EditorApp::Run() {
   result.errorsLogged = log.errorCount();
   result.previewFrames = editor.preview().frames();
   result.previewErrors = editor.preview().errors();
+  result.previewScene = editor.preview().sceneIndex();
   return result;
 }
 

@@ -16,6 +16,7 @@ struct EditorRunResult {
   // The preview's play at the end of the run.
   std::uint64_t previewFrames = 0;
   std::uint64_t previewErrors = 0;
+  int previewScene = -1;
 };
 
 // The editor's frame loop: the content folder, the window (or the headless picture), the interface, and the UI

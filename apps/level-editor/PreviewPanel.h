@@ -38,6 +38,7 @@ class PreviewPanel {
   std::uint64_t frames() const { return _session ? _session->frames() : 0; }
   std::uint64_t errors() const { return _session ? _session->errors() : 0; }
   std::uint64_t restarts() const { return _restarts; }
+  int sceneIndex() const { return _session ? _session->sceneIndex() : -1; }
   const std::string& failure() const { return _failure; }
 
  private:

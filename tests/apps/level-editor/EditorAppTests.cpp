@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "apps/level-editor/EditorApp.h"
 #include "apps/level-editor/EditorTestTypes.h"
-#include "apps/level-editor/LevelDataFixture.h"
 #include "apps/teleport-tool/LevelTool.h"
+#include "engine/assets/Json.h"
 #include "engine/assets/TempFolder.h"
 #include "game/GameTypes.h"
 
@@ -13,6 +14,11 @@ namespace EditorTests {
 namespace {
 
 const std::filesystem::path ShippedContent = std::filesystem::path(OST_SOURCE_DIR) / "content";
+
+std::string Read(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 class EditorAppTest : public ::testing::Test {
  protected:
@@ -65,13 +71,11 @@ TEST_F(EditorAppTest, ABadAssetFileShowsItsErrorAndTheEditorKeepsRunning) {
 TEST_F(EditorAppTest, AnEditedTemplateGeneratesAndSavesTheContainerTheToolWrites) {
   const std::filesystem::path edited = CopyOfContent("edited");
   const std::filesystem::path byTool = CopyOfContent("byTool");
-  WriteLevelData(folder, "edited");
-  WriteLevelData(folder, "byTool");
   const std::string originalTemplate = folder.Read("edited/levels/Template.json");
   const Editor::EditorRunResult result = RunScript(edited, R"([
     {"click": "Asset levels/Template.json"},
     {"click": "Template cell 2,0"},
-    {"click": "Pick levels/Modules/Fans.json"},
+    {"click": "Pick levels/Modules/Hard.json"},
     {"expect": "Unsaved marker"},
     {"key": "Ctrl+Z"},
     {"absent": "Unsaved marker"},
@@ -85,7 +89,7 @@ TEST_F(EditorAppTest, AnEditedTemplateGeneratesAndSavesTheContainerTheToolWrites
   EXPECT_TRUE(result.quit);  // nothing was left unsaved, so nothing was asked
   const std::string savedTemplate = folder.Read("edited/levels/Template.json");
   ASSERT_NE(savedTemplate, originalTemplate);
-  EXPECT_NE(savedTemplate.find("\"levels/Modules/Fans.json\""), std::string::npos);
+  EXPECT_NE(savedTemplate.find("\"levels/Modules/Hard.json\""), std::string::npos);
 
   folder.Write("byTool/levels/Template.json", savedTemplate);
   std::ostringstream out, err;
@@ -94,12 +98,12 @@ TEST_F(EditorAppTest, AnEditedTemplateGeneratesAndSavesTheContainerTheToolWrites
   const char* argv[] = {"teleport-tool", "--content", contentArgument.c_str(), "generate", "--seed", seed.c_str()};
   ASSERT_EQ(Tool::LevelTool(out, err).Run(6, argv), 0) << err.str();
   EXPECT_EQ(folder.Read("edited/levels/Container.json"), folder.Read("byTool/levels/Container.json"));
-  EXPECT_NE(folder.Read("edited/levels/Container.json").find("templates/Fan.json"), std::string::npos);
+  // The edit reached the levels: the shipped container was made from the unedited template.
+  EXPECT_NE(folder.Read("edited/levels/Container.json"), Read(ShippedContent / "levels/Container.json"));
 }
 
 TEST_F(EditorAppTest, UnsavedChangesAreAskedAboutOnQuitAndDroppedOnlyWhenSaidSo) {
   const std::filesystem::path content = CopyOfContent();
-  WriteLevelData(folder, "content");
   const std::string original = folder.Read("content/levels/Template.json");
   const auto run = [&](const char* answer) {
     return RunScript(content, std::string(R"([
@@ -117,13 +121,23 @@ TEST_F(EditorAppTest, UnsavedChangesAreAskedAboutOnQuitAndDroppedOnlyWhenSaidSo)
   EXPECT_FALSE(result.scriptFailed) << result.failure;
   EXPECT_TRUE(result.quit);
   EXPECT_NE(folder.Read("content/levels/Template.json"), original);
-  EXPECT_NE(folder.Read("content/levels/Template.json").find("[\n      null,\n      null,\n      null\n    ]"),
-            std::string::npos);
+  const auto slots = [](const std::string& text) {
+    return Engine::ParseJson(text, "Template.json")["templates"].size();
+  };
+  EXPECT_EQ(slots(folder.Read("content/levels/Template.json")), slots(original) + 1);
 }
 
-TEST_F(EditorAppTest, ThePreviewPlaysTheSceneWithoutAnErrorLogged) {
-  const Editor::EditorRunResult result = RunScript(ShippedContent, R"([{"expect": "Preview picture"}, {"wait": 90}])");
+TEST_F(EditorAppTest, ThePreviewPlaysTheSelectedLevelWithoutAnErrorLogged) {
+  // Level index 2 is the scene whose LevelNo is 3; START is pressed through the picture, as a designer would.
+  const Editor::EditorRunResult result = RunScript(ShippedContent, R"([
+    {"click": "Asset levels/Template.json"},
+    {"click": "Template level 2"},
+    {"expect": "Preview picture"},
+    {"wait": 5},
+    {"click": "Preview picture@0.5,0.91"},
+    {"wait": 90}])");
   EXPECT_FALSE(result.scriptFailed) << result.failure;
+  EXPECT_EQ(result.previewScene, 2);
   EXPECT_GE(result.previewFrames, 90u);
   EXPECT_EQ(result.previewErrors, 0u);
   EXPECT_EQ(result.errorsLogged, 0u);
