@@ -1,5 +1,7 @@
 #include "game/Core/Utilities/EnumModifier.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <fstream>
 #include <optional>
@@ -229,11 +231,13 @@ bool KeepNameTableInStep(std::string& text, const std::string& enumName, const s
       }
     }
     if (insertAt == std::string::npos) {
-      why = "the file's name table EnumNames(" + type + ") is not a list of {" + type +
-            "::Item, \"Item\"} pairs; add the item by hand";
+      why = fmt::format(
+          "the file's name table EnumNames({0}) is not a list of {{{0}::Item, \"Item\"}} pairs; add the "
+          "item by hand",
+          type);
       return false;
     }
-    text.insert(insertAt, ", {" + qualifier + item + ", \"" + item + "\"}");
+    text.insert(insertAt, fmt::format(", {{{}{}, \"{}\"}}", qualifier, item, item));
     text.replace(sizeAt, sizeLength, std::to_string(std::stoul(m[2]) + 1));
     return true;
   }
