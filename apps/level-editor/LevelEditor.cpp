@@ -7,6 +7,7 @@
 
 #include "apps/level-editor/ContainerView.h"
 #include "apps/level-editor/ContentProject.h"
+#include "apps/level-editor/EditorDataView.h"
 #include "apps/level-editor/KeyChord.h"
 #include "apps/level-editor/ModuleView.h"
 #include "apps/level-editor/PatternView.h"
@@ -37,6 +38,7 @@ LevelEditor::LevelEditor(ContentProject& project, LogPanel& log, std::filesystem
   _inspector.AddView(std::make_unique<ModuleView>());
   _inspector.AddView(std::make_unique<PatternView>());
   _inspector.AddView(std::make_unique<ContainerView>());
+  _inspector.AddView(std::make_unique<EditorDataView>());
 }
 
 LevelEditor::~LevelEditor() = default;

@@ -127,6 +127,35 @@ TEST_F(EditorAppTest, UnsavedChangesAreAskedAboutOnQuitAndDroppedOnlyWhenSaidSo)
   EXPECT_EQ(slots(folder.Read("content/levels/Template.json")), slots(original) + 1);
 }
 
+TEST_F(EditorAppTest, TheCreateMenuMakesLevelDataUnderItsDefaultNamesBesideTheSelection) {
+  const std::filesystem::path content = CopyOfContent();
+  const Editor::EditorRunResult result = RunScript(content, R"([
+    {"click": "Asset levels/Modules/Easy.json"},
+    {"click": "Assets"},
+    {"click": "Create"},
+    {"click": "Create/Level Generator"},
+    {"click": "Create/Level Generator/Level Module"},
+    {"expect": "Asset levels/Modules/New Module.json"},
+    {"click": "Assets"},
+    {"click": "Create"},
+    {"click": "Create/Level Generator"},
+    {"click": "Create/Level Generator/Level Module"},
+    {"expect": "Asset levels/Modules/New Module 1.json"},
+    {"key": "Ctrl+Z"},
+    {"absent": "Asset levels/Modules/New Module 1.json"},
+    {"click": "Assets"},
+    {"click": "Create"},
+    {"click": "Create/Test"},
+    {"expect": "Asset levels/Modules/new Test.json"},
+    {"quit": true}])");
+  EXPECT_FALSE(result.scriptFailed) << result.failure;
+  EXPECT_TRUE(result.quit);
+  const std::string module = folder.Read("content/levels/Modules/New Module.json");
+  EXPECT_NE(module.find("\"type\": \"LevelModule\""), std::string::npos) << module;
+  EXPECT_FALSE(std::filesystem::exists(content / "levels/Modules/New Module 1.json"));
+  EXPECT_NE(folder.Read("content/levels/Modules/new Test.json").find("ContainerEditorData"), std::string::npos);
+}
+
 TEST_F(EditorAppTest, ThePreviewPlaysTheSelectedLevelWithoutAnErrorLogged) {
   // Level index 2 is the scene whose LevelNo is 3; START is pressed through the picture, as a designer would.
   const Editor::EditorRunResult result = RunScript(ShippedContent, R"([
