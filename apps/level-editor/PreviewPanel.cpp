@@ -59,7 +59,7 @@ void PreviewPanel::FeedMouse() {
   const float v = (io.MousePos.y - _imageY) / _imageH;
   const bool over = _imageW > 0 && u >= 0 && u <= 1 && v >= 0 && v <= 1;
   // Picture pixels with the origin at the bottom left, as the game reads fingers.
-  const Engine::Vec2 position(u * PictureWidth, (1.0f - v) * PictureHeight);
+  const Engine::Vec2 position{u * PictureWidth, (1.0f - v) * PictureHeight};
   if (io.MouseDown[0] && !_fingerDown && over && io.MouseClicked[0]) {
     input.FingerDown(0, position);
     _fingerDown = true;
@@ -214,9 +214,11 @@ void PreviewPanel::Draw(EditorState& state) {
       std::max(160.0f, std::min(room.y - ImGui::GetTextLineHeightWithSpacing() - 4.0f, room.x * aspect));
   const float width = height / aspect;
   const ImVec2 corner = ImGui::GetCursorScreenPos();
+  // ImGui names a texture by a pointer-sized id: the OpenGL name goes in as one.
+  const auto texture = reinterpret_cast<ImTextureID>(  // NOLINT(performance-no-int-to-ptr)
+      static_cast<std::intptr_t>(_target->texture()));
   // The texture's first row is the picture's bottom: flip it for ImGui.
-  ImGui::Image(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(_target->texture())), ImVec2(width, height),
-               ImVec2(0, 1), ImVec2(1, 0));
+  ImGui::Image(texture, ImVec2(width, height), ImVec2(0, 1), ImVec2(1, 0));
   Probe("Preview picture");
   _imageX = corner.x;
   _imageY = corner.y;

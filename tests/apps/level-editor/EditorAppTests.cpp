@@ -39,7 +39,7 @@ class EditorAppTest : public ::testing::Test {
   }
   // A copy of the shipped content the test may change.
   std::filesystem::path CopyOfContent(const std::string& name = "content") {
-    const std::filesystem::path copy = folder.path() / name;
+    std::filesystem::path copy = folder.path() / name;
     std::filesystem::copy(ShippedContent, copy, std::filesystem::copy_options::recursive);
     return copy;
   }
