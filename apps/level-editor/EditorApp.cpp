@@ -103,6 +103,7 @@ EditorRunResult EditorApp::Run() {
     if (last && !_options.screenshot.empty() && !host->SaveScreenshot(_options.screenshot, &error)) {
       Engine::Log::Error("{}", error);
     }
+    host->SetTitle(project.anyDirty() ? hostOptions.title + " - unsaved changes" : hostOptions.title);
     host->Present();
     if (editor.quitConfirmed()) {
       result.quit = true;

@@ -146,6 +146,13 @@ void EditorHost::Render() {
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
+void EditorHost::SetTitle(const std::string& title) {
+  if (_window != nullptr && title != _title) {
+    SDL_SetWindowTitle(_window->sdlWindow(), title.c_str());
+    _title = title;
+  }
+}
+
 void EditorHost::Present() {
   if (_window != nullptr) {
     _window->Swap();

@@ -47,6 +47,8 @@ class EditorHost {
   void Render();
   // Windowed: shows the picture.
   void Present();
+  // Windowed: the window's title (the editor marks unsaved changes there too).
+  void SetTitle(const std::string& title);
   // Writes the last rendered picture as a PNG; false, with a message naming the file in `error`, on failure.
   bool SaveScreenshot(const std::filesystem::path& path, std::string* error) const;
 
@@ -66,6 +68,7 @@ class EditorHost {
   bool _backendGl = false;
   int _width = 0;
   int _height = 0;
+  std::string _title;
 };
 
 }  // namespace Editor
