@@ -79,10 +79,21 @@ UiScript UiScript::Parse(const std::string& text, const std::filesystem::path& f
 
 UiScript UiScript::FromJson(const Engine::Json& json, const std::filesystem::path& file) {
   const std::string name = file.string();
-  if (!json.is_object() || json.size() != 1 || !json.contains("steps") || !json["steps"].is_array()) {
+  if (!json.is_object() || !json.contains("steps") || !json["steps"].is_array()) {
     throw Engine::LoadError(name, "", "expected {\"steps\": [...]}, got " + Engine::DescribeJson(json));
   }
   UiScript script;
+  for (const auto& [key, value] : json.items()) {
+    if (key == "patience") {
+      if (!value.is_number_integer() || value.get<long long>() < 1 || value.get<long long>() > 100000) {
+        throw Engine::LoadError(name, "/patience",
+                                "expected a frame count 1..100000, got " + Engine::DescribeJson(value));
+      }
+      script._patience = value.get<int>();
+    } else if (key != "steps") {
+      throw Engine::LoadError(name, "/" + key, "unknown key '" + key + "' (keys: steps, patience)");
+    }
+  }
   const Engine::Json& steps = json["steps"];
   for (std::size_t i = 0; i < steps.size(); ++i) {
     script._steps.push_back(ReadStep(steps[i], name, "/steps/" + std::to_string(i), file.parent_path()));

@@ -19,7 +19,7 @@ namespace Editor {
 //     {"absent": "Unsaved marker"},        a named widget that must be gone
 //     {"screenshot": "grid.png"},          the picture of the next frame (relative to the script's folder)
 //     {"quit": true}                       as the window's close button: asks about unsaved changes
-//   ]}
+//   ], "patience": 120}                     frames a step waits for its widget before the script fails
 class UiScript {
  public:
   struct Step {
@@ -36,10 +36,13 @@ class UiScript {
   static UiScript Parse(const std::string& text, const std::filesystem::path& file);
 
   const std::vector<Step>& steps() const { return _steps; }
+  int patience() const { return _patience; }
 
  private:
   static UiScript FromJson(const Engine::Json& json, const std::filesystem::path& file);
   std::vector<Step> _steps;
+  // Long enough for a popup to open or a panel to fill, even on a slow software renderer.
+  int _patience = 120;
 };
 
 }  // namespace Editor

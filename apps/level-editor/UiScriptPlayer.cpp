@@ -59,8 +59,8 @@ UiScriptPlayer::Requests UiScriptPlayer::Feed(ImGuiIO& io, const WidgetProbe& pr
   using Kind = UiScript::Step::Kind;
   const UiScript::Step& step = _script.steps()[_next];
   const auto waitedTooLong = [&](const char* what = "no widget of that name was on screen") {
-    if (++_waited > PatienceFrames) {
-      Fail(std::string(what) + " within " + std::to_string(PatienceFrames) + " frames");
+    if (++_waited > _script.patience()) {
+      Fail(std::string(what) + " within " + std::to_string(_script.patience()) + " frames");
       return true;
     }
     return false;

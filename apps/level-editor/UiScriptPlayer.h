@@ -14,9 +14,6 @@ class WidgetProbe;
 // that ImGui sees the hover before the press, as it does with a person's mouse.
 class UiScriptPlayer {
  public:
-  // How long a step waits for its widget to appear (a popup opening, a panel filling) before the script fails.
-  static constexpr int PatienceFrames = 120;
-
   explicit UiScriptPlayer(UiScript script) : _script(std::move(script)) {}
 
   // What the frame's step asks of the application besides input.

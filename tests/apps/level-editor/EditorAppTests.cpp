@@ -27,13 +27,16 @@ class EditorAppTest : public ::testing::Test {
     RegisterEditorTestTypes();
   }
   // The editor, headless, playing `steps` (the JSON list of a UI script) on `content`.
-  Editor::EditorRunResult RunScript(const std::filesystem::path& content, const std::string& steps) {
+  Editor::EditorRunResult RunScript(const std::filesystem::path& content, const std::string& steps,
+                                    int patience = 120) {
     Editor::EditorOptions options;
     options.contentDir = content.string();
     options.headless = true;
     options.width = 1280;
     options.height = 800;
-    options.script = folder.Write("script.json", "{\"steps\": " + steps + "}").string();
+    options.script =
+        folder.Write("script.json", "{\"patience\": " + std::to_string(patience) + ", \"steps\": " + steps + "}")
+            .string();
     options.dataDir = (folder.path() / "data").string();
     return Editor::EditorApp(options).Run();
   }
@@ -173,7 +176,7 @@ TEST_F(EditorAppTest, ThePreviewPlaysTheSelectedLevelWithoutAnErrorLogged) {
 }
 
 TEST_F(EditorAppTest, AScriptThatNamesAMissingWidgetFailsAndSaysWhich) {
-  const Editor::EditorRunResult result = RunScript(ShippedContent, R"([{"click": "No such button"}])");
+  const Editor::EditorRunResult result = RunScript(ShippedContent, R"([{"click": "No such button"}])", 10);
   EXPECT_TRUE(result.scriptFailed);
   EXPECT_NE(result.failure.find("step 0 (click \"No such button\")"), std::string::npos) << result.failure;
 }

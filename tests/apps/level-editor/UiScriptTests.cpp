@@ -38,6 +38,8 @@ TEST(UiScriptTest, RefusesBadStepsNamingTheStep) {
       {R"({"steps": [{"click": "a", "wait": 1}]})", "/steps/0"},
       {R"({"steps": [{"quit": false}]})", "/steps/0/quit"},
       {R"({"step": []})", ""},
+      {R"({"steps": [], "patience": 0})", "/patience"},
+      {R"({"steps": [], "speed": 2})", "/speed"},
   };
   for (const auto& c : cases) {
     try {
