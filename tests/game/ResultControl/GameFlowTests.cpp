@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/CameraSystem/CameraController.h"
@@ -11,6 +12,7 @@
 #include "game/Core/PauseMenu.h"
 #include "game/Core/ResourceManager.h"
 #include "game/Player/PlayerCollisions.h"
+#include "game/ResultControl/EndScene/EndTrigger.h"
 #include "game/ResultControl/ResultController.h"
 #include "game/TeleportSystem/Teleportation/TeleportManager.h"
 #include "tests/game/ResultControl/FlowHarness.h"
@@ -28,6 +30,13 @@ struct Counter {
   int count = 0;
   void Hit() { ++count; }
   void Entered(Engine::Collider&) { ++count; }
+  void Touched(const Engine::Contact&) { ++count; }
+};
+
+struct Sequence {
+  std::string events;
+  void Won() { events += events.empty() ? "won" : " won"; }
+  void Lost() { events += events.empty() ? "lost" : " lost"; }
 };
 
 // In level 1: the wall's second and third blocks meet at x -0.6, 14 m down the lane; the end gate's volume starts
@@ -62,6 +71,20 @@ TEST_F(GameFlowTest, TheRunnerIsHeldAndTheInputOffUntilTheStartButton) {
   EXPECT_TRUE(InputManager::I->canGetInput);
   Frames(30);
   EXPECT_GT(player().position().z, 0.5f);
+}
+
+TEST_F(GameFlowTest, TappingTheStartButtonStartsPlayAndTheTapNeverCharges) {
+  Open(0);
+  Frames(40);
+  Engine::UiSystem::Current().Layout(runtime(), Engine::Screen::Current());
+  const Engine::Rect r = Find("Start Button").GetComponent<Engine::Button>()->screenRect();
+  ASSERT_GT(r.width, 0.0f);
+  FingerDown({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+  FingerUp();
+  EXPECT_FALSE(Shown("Start Panel"));
+  EXPECT_TRUE(InputManager::I->canGetInput);
+  Frames(5);
+  EXPECT_FALSE(TeleportManager::I->isCharging()) << "the finger belonged to the button";
 }
 
 // ---- Losing and replaying --------------------------------------------------------------------------------------
@@ -99,6 +122,42 @@ TEST_F(GameFlowTest, TwoObstacleContactsInOneStepLoseOnce) {
   EXPECT_EQ(losses.count, 1);
   EXPECT_TRUE(Lost());
   ResultController::I->OnLosingGame.Unsubscribe<&Counter::Hit>(&losses);
+}
+
+// Only an overlap with an obstacle loses: the ball pushing against a solid block does not.
+TEST_F(GameFlowTest, ASolidContactWithAnObstacleDoesNotLose) {
+  Open(0);
+  StartPlaying();
+  for (Engine::BoxCollider* block : Find("Lane").GetComponentsInChildren<Engine::BoxCollider>()) {
+    if (block->sceneObject().name() == "WallBlock") {
+      block->SetTrigger(false);
+    }
+  }
+  Counter contacts;
+  Ostwick::Player::PlayerCollisions::OnPlayerCollisionEnter.Subscribe<&Counter::Touched>(&contacts);
+  PlacePlayer(BetweenTwoWallBlocks - Vec3{0.0f, 0.0f, 1.5f});
+  Frames(60);
+  Ostwick::Player::PlayerCollisions::OnPlayerCollisionEnter.Unsubscribe<&Counter::Touched>(&contacts);
+  EXPECT_GE(contacts.count, 1) << "the ball ran into the wall";
+  EXPECT_FALSE(Lost());
+}
+
+// A triggered object on the obstacle layer reacts first; the loss check comes after it.
+TEST_F(GameFlowTest, AnEndGateOnTheObstacleLayerWinsFirstAndThenLoses) {
+  Open(0);
+  StartPlaying();
+  auto* gate = Find("Lane").GetComponentInChildren<Ostwick::ResultControl::EndScene::EndTrigger>();
+  ASSERT_NE(gate, nullptr);
+  gate->sceneObject().SetLayer(*Engine::PhysicsWorld::Of(runtime()).LayerIndex("Obstacle"));
+  Sequence order;
+  gate->OnEndingLevel.Subscribe<&Sequence::Won>(&order);
+  ResultController::I->OnLosingGame.Subscribe<&Sequence::Lost>(&order);
+  PlacePlayer(InsideTheEndGate);
+  Frames(1);
+  EXPECT_EQ(order.events, "won lost");
+  EXPECT_FALSE(Shown("Win Panel")) << "the loss hides both panels";
+  EXPECT_TRUE(Shown("Replay Panel"));
+  ResultController::I->OnLosingGame.Unsubscribe<&Sequence::Lost>(&order);
 }
 
 TEST_F(GameFlowTest, InvincibleTouchesTheWallWithoutLosing) {
