@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/AtomicFile.h"
+#include "engine/assets/ContentFile.h"
 #include "engine/assets/JsonFile.h"
 #include "engine/assets/ObjectWriter.h"
 #include "engine/assets/ProjectSettings.h"
@@ -74,7 +75,7 @@ void ContentProject::Scan() {
     AssetFile file;
     file.path = path;
     try {
-      const Engine::Json json = Engine::ReadJsonFile(_root / path, path);
+      const Engine::Json json = Engine::ReadJsonFile(Engine::ContentFile(_root, path), path);
       if (IsObjectTemplate(json)) {
         _templates.push_back(path);
       }
@@ -283,7 +284,7 @@ void ContentProject::Save(const AssetFile& file) {
     return;
   }
   // Only the component's entry changes; the rest of the file (other objects, instances, placement) stays as written.
-  Engine::Json json = Engine::ReadJsonFile(_root / file.path, file.path);
+  Engine::Json json = Engine::ReadJsonFile(Engine::ContentFile(_root, file.path), file.path);
   const Engine::Json::json_pointer pointer(file.componentPointer);
   if (!json.contains(pointer) || !json[pointer].is_object()) {
     throw Engine::Error(file.path + " no longer holds the component at " + file.componentPointer);

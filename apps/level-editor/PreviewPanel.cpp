@@ -8,6 +8,7 @@
 #include "apps/level-editor/ContentProject.h"
 #include "apps/level-editor/EditorState.h"
 #include "apps/level-editor/WidgetProbe.h"
+#include "engine/assets/ContentFile.h"
 #include "engine/assets/JsonFile.h"
 #include "engine/assets/LoadError.h"
 #include "engine/input/Input.h"
@@ -122,7 +123,7 @@ void PreviewPanel::ReadSceneList() {
   _sceneLevels.clear();
   for (const std::string& path : _sceneList) {
     try {
-      _sceneLevels.push_back(LevelNumberIn(Engine::ReadJsonFile(_project.database().FileOf(path), path)));
+      _sceneLevels.push_back(LevelNumberIn(Engine::ReadJsonFile(Engine::ContentFile(_project.root(), path), path)));
     } catch (const Engine::LoadError&) {
       _sceneLevels.push_back(0);  // the preview reports it when the scene is played
     }

@@ -47,6 +47,17 @@ TEST_F(ContentProjectTest, ListsTheDataAssetsAndNamesTheFileAndFieldOfEachOneTha
   EXPECT_EQ(project.errorCount(), 1u);
 }
 
+TEST_F(ContentProjectTest, AFileLinkedFromOutsideTheFolderIsNotRead) {
+  TestSupport::TempFolder outside;
+  const auto secret = outside.Write("Secret.json", R"({"type": "Note", "count": 9})");
+  std::filesystem::create_symlink(secret, folder.path() / "notes/Linked.json");
+  ContentProject project(folder.path());
+  const ContentProject::AssetFile* linked = project.FileAt("notes/Linked.json");
+  ASSERT_NE(linked, nullptr);
+  EXPECT_EQ(linked->asset, nullptr);
+  EXPECT_NE(linked->error.find("notes/Linked.json"), std::string::npos) << linked->error;
+}
+
 TEST_F(ContentProjectTest, UndoAndRedoRestoreEveryFieldExactlyAndTheUnsavedMarkFollows) {
   ContentProject project(folder.path());
   Note& a = NoteAt(project, "notes/A.json");
