@@ -159,6 +159,23 @@ TEST_F(EditorAppTest, TheCreateMenuMakesLevelDataUnderItsDefaultNamesBesideTheSe
   EXPECT_NE(folder.Read("content/levels/Modules/new Test.json").find("ContainerEditorData"), std::string::npos);
 }
 
+TEST_F(EditorAppTest, TheEnumToolAddsAnItemTypedIntoItsFields) {
+  folder.Write("source/Kinds.h",
+               "#pragma once\n\nnamespace Game {\n\nenum class Kind {\n  A,\n  B\n};\n\n}  // namespace Game\n");
+  const std::string root = (folder.path() / "source").string();
+  const Editor::EditorRunResult result = RunScript(ShippedContent, R"([
+    {"click": "Enum Tool"},
+    {"click": "Enum source folder"}, {"key": "Ctrl+A"}, {"type": ")" + root +
+                                                                       R"("},
+    {"click": "Enum file"}, {"key": "Ctrl+A"}, {"type": "Kinds.h"},
+    {"click": "Enum item"}, {"type": "C"},
+    {"click": "Add To Enum"},
+    {"wait": 2}])");
+  EXPECT_FALSE(result.scriptFailed) << result.failure;
+  EXPECT_EQ(folder.Read("source/Kinds.h"),
+            "#pragma once\n\nnamespace Game {\n\nenum class Kind {\n  A,\n  B,\n  C\n};\n\n}  // namespace Game\n");
+}
+
 TEST_F(EditorAppTest, ThePreviewPlaysTheSelectedLevelWithoutAnErrorLogged) {
   // Level index 2 is the scene whose LevelNo is 3; START is pressed through the picture, as a designer would.
   const Editor::EditorRunResult result = RunScript(ShippedContent, R"([
