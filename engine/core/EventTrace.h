@@ -53,6 +53,9 @@ class EventTrace {
       out += value.TraceName();
     } else if constexpr (requires { value->TraceName(); }) {
       out += value ? std::string(value->TraceName()) : std::string("none");
+    } else if constexpr (requires { value.size(); }) {
+      // A list (the particles of an ascent, say) shows its length.
+      out += fmt::format("{} items", value.size());
     } else {
       out += "?";
     }

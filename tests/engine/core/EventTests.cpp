@@ -178,7 +178,11 @@ struct Tracing {
 
 struct VecPublisher {
   Engine::Event<Engine::Delegate<void(Engine::Vec3, float)>, VecPublisher> OnMoved{"VecPublisher", "OnMoved"};
-  void Raise() { OnMoved.Raise({1, 2, 3}, 0.5f); }
+  Engine::Event<Engine::Delegate<void(const std::vector<int>&)>, VecPublisher> OnListed{"VecPublisher", "OnListed"};
+  void Raise() {
+    OnMoved.Raise({1, 2, 3}, 0.5f);
+    OnListed.Raise({4, 5, 6});
+  }
 };
 
 TEST(EventTest, RaisesReachTheTraceWithTheirArguments) {
@@ -188,7 +192,7 @@ TEST(EventTest, RaisesReachTheTraceWithTheirArguments) {
   p.Raise();
   Engine::EventTrace::SetSink(nullptr, nullptr);
   p.Raise();
-  EXPECT_EQ(log, (Log{"VecPublisher.OnMoved((1, 2, 3), 0.5)"}));
+  EXPECT_EQ(log, (Log{"VecPublisher.OnMoved((1, 2, 3), 0.5)", "VecPublisher.OnListed(3 items)"}));
 }
 
 }  // namespace
