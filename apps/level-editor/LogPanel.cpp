@@ -8,7 +8,11 @@ namespace Editor {
 
 LogPanel::LogPanel() {
   _token = Engine::Log::AddSink([this](Engine::LogLevel level, std::string_view text) {
-    _lines.push_back({level, std::string(text)});
+    if (!_lines.empty() && _lines.back().level == level && _lines.back().text == text) {
+      ++_lines.back().repeats;
+    } else {
+      _lines.push_back({level, std::string(text)});
+    }
     if (level == Engine::LogLevel::Error) {
       ++_errors;
     }
@@ -29,7 +33,7 @@ void LogPanel::Draw() {
   }
   Probe("Clear log");
   ImGui::SameLine();
-  ImGui::TextDisabled("%zu lines, %zu errors since the start", _lines.size(), _errors);
+  ImGui::TextDisabled("%zu errors since the start", _errors);
   ImGui::BeginChild("log lines", ImVec2(0, 0), false, ImGuiWindowFlags_HorizontalScrollbar);
   for (const Line& line : _lines) {
     if (line.level == Engine::LogLevel::Error) {
@@ -38,6 +42,10 @@ void LogPanel::Draw() {
       ImGui::PopStyleColor();
     } else {
       ImGui::TextUnformatted(line.text.c_str());
+    }
+    if (line.repeats > 1) {
+      ImGui::SameLine();
+      ImGui::TextDisabled("(x%d)", line.repeats);
     }
   }
   if (_scrollToEnd) {

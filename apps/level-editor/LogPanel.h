@@ -24,6 +24,7 @@ class LogPanel {
   struct Line {
     Engine::LogLevel level;
     std::string text;
+    int repeats = 1;  // the same line logged again at once is counted, not listed again
   };
   std::deque<Line> _lines;
   std::size_t _errors = 0;
