@@ -166,6 +166,46 @@ InputScript InputScript::Parse(const Json& json, const std::string& displayName)
   return script;
 }
 
+Json InputScript::ToJson() const {
+  Json events = Json::array();
+  for (const Event& e : _events) {
+    Json out = Json::object();
+    out["frame"] = e.frame;
+    switch (e.kind) {
+      case Kind::FingerDown:
+      case Kind::FingerMove:
+        out["finger"] = e.finger;
+        out["phase"] = e.kind == Kind::FingerDown ? "down" : "move";
+        out["x"] = FloatForJson(e.position.x);
+        out["y"] = FloatForJson(e.position.y);
+        break;
+      case Kind::FingerUp:
+        out["finger"] = e.finger;
+        out["phase"] = "up";
+        break;
+      case Kind::KeyPress:
+      case Kind::KeyDown:
+      case Kind::KeyUp:
+        out["key"] = std::string(KeyName(e.key));
+        out["phase"] = e.kind == Kind::KeyPress ? "press" : e.kind == Kind::KeyDown ? "down" : "up";
+        break;
+      case Kind::MouseDown:
+        out["mouse"] = e.button;
+        break;
+      case Kind::Quit:
+        out["quit"] = true;
+        break;
+    }
+    events.push_back(std::move(out));
+  }
+  Json out = Json::object();
+  if (_frames) {
+    out["frames"] = *_frames;
+  }
+  out["events"] = std::move(events);
+  return out;
+}
+
 void InputScript::Apply(int frame, Input& input) {
   for (Key key : _pressed) {
     input.KeyUp(key);

@@ -49,6 +49,8 @@ class InputScript {
   // Raise LoadError naming the file and the bad value.
   static InputScript Load(const std::filesystem::path& file, const std::string& displayName);
   static InputScript Parse(const Json& json, const std::string& displayName);
+  // The file form Parse reads, events in frame order.
+  Json ToJson() const;
 
   // The run length the script asks for, when it says.
   std::optional<int> frames() const { return _frames; }

@@ -67,7 +67,9 @@ Json ObjectWriter::WriteTemplate(const ObjectTemplate& objectTemplate, const Lay
 
 Json ObjectWriter::WriteScene(const std::vector<const SceneObject*>& roots, const LayerNames& layers,
                               const AssetDatabase* assets) const {
-  const WriteContext context(layers, assets);
+  // Top objects held under a root of their own (a prepared scene's) are named from it, as in the running scene.
+  const SceneNode* holder = roots.empty() ? nullptr : roots.front()->node().parent();
+  const WriteContext context(layers, assets, holder != nullptr ? &holder->sceneObject() : nullptr);
   Json objects = Json::array();
   for (const SceneObject* root : roots) {
     objects.push_back(WriteObject(*root, context));

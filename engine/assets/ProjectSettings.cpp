@@ -110,4 +110,34 @@ ProjectSettings ProjectSettings::Load(const std::filesystem::path& file, const s
   return settings;
 }
 
+Json ProjectSettings::ToJson() const {
+  auto layer = [&](int index) -> Json {
+    const std::string& name = layers.Name(index);
+    return name.empty() ? Json(index) : Json(name);
+  };
+  Json named = Json::object();
+  for (int i = 0; i < LayerNames::Count; ++i) {
+    if (!layers.Name(i).empty()) {
+      named[layers.Name(i)] = i;
+    }
+  }
+  Json disabled = Json::array();
+  for (int a = 0; a < LayerNames::Count; ++a) {
+    for (int b = a; b < LayerNames::Count; ++b) {
+      if (!Collides(a, b)) {
+        disabled.push_back(Json::array({layer(a), layer(b)}));
+      }
+    }
+  }
+  Json out = Json::object();
+  out["layers"] = std::move(named);
+  out["disabledCollisions"] = std::move(disabled);
+  out["gravity"] = Json::array({FloatForJson(gravity.x), FloatForJson(gravity.y), FloatForJson(gravity.z)});
+  out["queriesHitTriggers"] = queriesHitTriggers;
+  out["fixedDeltaTime"] = FloatForJson(fixedDeltaTime);
+  out["maximumDeltaTime"] = FloatForJson(maximumDeltaTime);
+  out["targetFrameRate"] = targetFrameRate;
+  return out;
+}
+
 }  // namespace Engine

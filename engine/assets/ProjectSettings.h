@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/assets/Json.h"
 #include "engine/assets/LayerNames.h"
 #include "engine/math/LayerBits.h"
 #include "engine/math/Vec3.h"
@@ -32,6 +33,8 @@ struct ProjectSettings {
 
   // Raises LoadError naming `displayName` and the bad value.
   static ProjectSettings Load(const std::filesystem::path& file, const std::string& displayName);
+  // The file form Load reads, every key written.
+  Json ToJson() const;
 };
 
 }  // namespace Engine
