@@ -18,7 +18,7 @@ trap cleanup EXIT
 # stored in turn.
 {
   echo '{"frames": 100000, "events": [{"frame": 1, "key": "F5"}'
-  for ((f = 3; f < 30000; f += 3)); do
+  for ((f = 3; f < 3000; f += 3)); do
     case $(((f / 3) % 3)) in
       0) key=F5 ;;
       *) key=KeypadPlus ;;
@@ -28,14 +28,29 @@ trap cleanup EXIT
   echo ']}'
 } >"$work/switch.json"
 
+# How long the game takes to store its first level (much longer in a sanitizer build): kills fall from the start of a
+# run to three times that, so most land while levels change.
 data="$work/data"
+start=$(date +%s%N)
+"$runner" --headless --content content --data-dir "$work/calibrate" --script "$work/switch.json" >/dev/null 2>&1 &
+game_pid=$!
+for _ in $(seq 1000); do
+  [ -e "$work/calibrate/settings.json" ] && break
+  sleep 0.01
+done
+first_ms=$((($(date +%s%N) - start) / 1000000))
+kill -9 "$game_pid" 2>/dev/null || true
+wait "$game_pid" 2>/dev/null || true
+game_pid=""
+[ -e "$work/calibrate/settings.json" ] || { echo "kill-during-saves: the game stored no level within 10 s"; exit 1; }
 RANDOM=18
 survived=0
 stored=0
 for ((k = 1; k <= kills; k++)); do
   "$runner" --headless --content content --data-dir "$data" --script "$work/switch.json" >/dev/null 2>&1 &
   game_pid=$!
-  sleep "0.$(printf '%03d' $((RANDOM % 400)))"
+  delay_ms=$((RANDOM % (3 * first_ms + 1)))
+  sleep "$((delay_ms / 1000)).$(printf '%03d' $((delay_ms % 1000)))"
   kill -9 "$game_pid" 2>/dev/null || true
   wait "$game_pid" 2>/dev/null || true
   game_pid=""
@@ -66,4 +81,5 @@ if [ "$stored" -eq 0 ]; then
   echo "kill-during-saves: no run stored a level before it was killed; the test tested nothing"
   exit 1
 fi
-echo "kill-during-saves: $survived kills survived ($stored with a level stored); the stored level always loaded"
+echo "kill-during-saves: $survived kills survived ($stored with a level stored, kills up to $((3 * first_ms)) ms into a run);"
+echo "the stored level always loaded"

@@ -33,7 +33,9 @@ done
 export DISPLAY=":$(head -n1 "$work/display")"
 unset SDL_VIDEODRIVER  # the X11 driver, not the offscreen one the suite sets
 
-SDL_AUDIODRIVER=dummy "$runner" --windowed --resolution 540x960 --frames 100000 --content content \
+# The X and D-Bus client libraries keep a few allocations to the end of the process; this test is about the window,
+# the rest of the sanitizer suite about leaks.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_AUDIODRIVER=dummy "$runner" --windowed --resolution 540x960 --frames 100000 --content content \
   --data-dir "$work/data" --trace "$work/trace.jsonl" >"$work/game.log" 2>&1 &
 game_pid=$!
 if ! window=$(timeout 30 xdotool search --sync --onlyvisible --name "Teleport Runner" | head -n1); then
