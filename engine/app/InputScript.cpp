@@ -192,6 +192,9 @@ Json InputScript::ToJson() const {
       case Kind::MouseDown:
         out["mouse"] = e.button;
         break;
+      case Kind::FocusLost:
+        out["focus"] = false;
+        break;
       case Kind::Quit:
         out["quit"] = true;
         break;

@@ -43,16 +43,21 @@ if ! window=$(timeout 30 xdotool search --sync --onlyvisible --name "Teleport Ru
   tail -n 20 "$work/game.log"
   exit 1
 fi
-# Let the level run in, then hold a finger (the left button) on the lane, drag it and lift it.
+# Positions are in the window (wherever it opened). Press the start panel's button near its bottom, let the ball run
+# in, then hold a finger (the left button) on the lane, drag it and lift it.
 sleep 2
-xdotool mousemove --sync 270 520
+xdotool mousemove --window "$window" --sync 270 867 mousedown 1
+sleep 0.2
+xdotool mouseup 1
+sleep 1
+xdotool mousemove --window "$window" --sync 270 520
 xdotool mousedown 1
 sleep 0.4
-xdotool mousemove --sync 280 480
+xdotool mousemove --window "$window" --sync 280 480
 sleep 0.6
 xdotool mouseup 1
 sleep 1.5
-xdotool mousemove --sync 270 520 key F12  # F12 quits
+xdotool mousemove --window "$window" --sync 270 520 key F12  # F12 quits
 for _ in $(seq 100); do
   kill -0 "$game_pid" 2>/dev/null || break
   sleep 0.1
@@ -64,7 +69,7 @@ fi
 wait "$game_pid" || { echo "windowed-smoke: the game failed:"; tail -n 20 "$work/game.log"; exit 1; }
 game_pid=""
 status=0
-for event in OnTouchDown OnChargeStart OnCharge OnRelease OnAfterTeleported; do
+for event in OnClick OnTouchDown OnChargeStart OnCharge OnRelease OnAfterTeleported; do
   if ! grep -q "\"event\":\"$event\"" "$work/trace.jsonl"; then
     echo "windowed-smoke: the trace has no $event"
     status=1
