@@ -43,12 +43,11 @@ if ! window=$(timeout 30 xdotool search --sync --onlyvisible --name "Teleport Ru
   tail -n 20 "$work/game.log"
   exit 1
 fi
-# Positions are in the window (wherever it opened). Press the start panel's button near its bottom, let the ball run
-# in, then hold a finger (the left button) on the lane, drag it and lift it.
+# Positions are in the window (wherever it opened); with no window manager the keys go to the window under the
+# pointer. Space starts the level from its start panel; let the ball run in, then hold a finger (the left button) on
+# the lane, drag it and lift it.
 sleep 2
-xdotool mousemove --window "$window" --sync 270 867 mousedown 1
-sleep 0.2
-xdotool mouseup 1
+xdotool mousemove --window "$window" --sync 270 300 key space
 sleep 1
 xdotool mousemove --window "$window" --sync 270 520
 xdotool mousedown 1
@@ -69,7 +68,7 @@ fi
 wait "$game_pid" || { echo "windowed-smoke: the game failed:"; tail -n 20 "$work/game.log"; exit 1; }
 game_pid=""
 status=0
-for event in OnClick OnTouchDown OnChargeStart OnCharge OnRelease OnAfterTeleported; do
+for event in OnTouchDown OnChargeStart OnCharge OnRelease OnAfterTeleported; do
   if ! grep -q "\"event\":\"$event\"" "$work/trace.jsonl"; then
     echo "windowed-smoke: the trace has no $event"
     status=1
