@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "apps/level-editor/EditorApp.h"
@@ -174,6 +175,35 @@ TEST_F(EditorAppTest, TheEnumToolAddsAnItemTypedIntoItsFields) {
   EXPECT_FALSE(result.scriptFailed) << result.failure;
   EXPECT_EQ(folder.Read("source/Kinds.h"),
             "#pragma once\n\nnamespace Game {\n\nenum class Kind {\n  A,\n  B,\n  C\n};\n\n}  // namespace Game\n");
+}
+
+TEST_F(EditorAppTest, FlagsWhatGenerationWouldSkipOrRefuseAndARefusedGenerationChangesNothing) {
+  const std::filesystem::path content = CopyOfContent();
+  folder.Write("content/levels/Modules/Swapped.json",
+               R"({"type": "LevelModule", "activeIntervals": [{"start": 5, "end": 3}]})");
+  folder.Write("content/levels/Patterns/Broken.json",
+               R"({"type": "LevelPattern", "levelModules": [{"weight": -2, "module": "levels/Modules/Easy.json"},
+                                                            {"weight": 1, "module": null}]})");
+  const std::string generator = folder.Read("content/templates/Setup/LevelGenerator.json");
+  const std::string keepTooMany = std::regex_replace(generator, std::regex(R"("levelsToKeep": \[\])"),
+                                                     R"("levelsToKeep": [{"start": 0, "end": 20}])");
+  ASSERT_NE(keepTooMany, generator);
+  folder.Write("content/templates/Setup/LevelGenerator.json", keepTooMany);
+  const std::string container = folder.Read("content/levels/Container.json");
+  const Editor::EditorRunResult result = RunScript(content, R"([
+    {"click": "Asset levels/Modules/Swapped.json"},
+    {"expect": "Active intervals 0 swapped"},
+    {"click": "Asset levels/Patterns/Broken.json"},
+    {"expect": "Weight 0 negative"},
+    {"expect": "Module 1 missing"},
+    {"expect": "Levels To Keep 0 outside"},
+    {"click": "Generate"},
+    {"key": "Ctrl+S"},
+    {"quit": true}])");
+  EXPECT_FALSE(result.scriptFailed) << result.failure;
+  EXPECT_TRUE(result.quit);  // the refused generation left nothing unsaved
+  EXPECT_GE(result.errorsLogged, 1u);
+  EXPECT_EQ(folder.Read("content/levels/Container.json"), container);
 }
 
 TEST_F(EditorAppTest, ThePreviewPlaysTheSelectedLevelWithoutAnErrorLogged) {
