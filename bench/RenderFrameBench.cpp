@@ -35,7 +35,7 @@ constexpr int Height = 1920;
 // context.
 struct DemoFrame {
   explicit DemoFrame(int cubes) : target(Width, Height) {
-    Screen::Current().SetSize(Width, Height);
+    Screen::Of(runtime).SetSize(Width, Height);
     runtime.LoadSceneNow([cubes](Runtime& rt) { Samples::BuildDemoScene(rt, {cubes, true}); });
     runtime.Tick(1.0f / 60.0f);
   }
@@ -67,7 +67,7 @@ void BM_RenderFrame(benchmark::State& state) {
       const Vec3 p = d->localPosition();
       d->SetLocalPosition({p.x, p.y, p.z + 0.01f * std::sin(static_cast<float>(n + static_cast<int>(i)))});
     }
-    UiSystem::Current().Draw(runtime, Screen::Current(), overlay);
+    UiSystem::Of(runtime).Draw(runtime, Screen::Of(runtime), overlay);
   };
   for (int warm = 0; warm < 3; ++warm) {
     frame(warm);
@@ -155,7 +155,7 @@ void BM_RenderFrameWithGpu(benchmark::State& state) {
   Renderer& renderer = demo.renderer;
   Runtime& runtime = demo.runtime;
   UiDrawList overlay;
-  UiSystem::Current().Draw(runtime, Screen::Current(), overlay);
+  UiSystem::Of(runtime).Draw(runtime, Screen::Of(runtime), overlay);
   for (auto _ : state) {
     renderer.Render(runtime, Width, Height, target.framebuffer(), &overlay);
     renderer.Finish();

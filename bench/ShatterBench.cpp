@@ -45,9 +45,8 @@ DebrisTuning BenchTuning() {
 struct BenchLane : ShatterScene {
   explicit BenchLane(int poolCubes) : ShatterScene(BenchTuning()) {
     Log::SetEcho(false);
-    // The drift directions come from the shared generator: seeded here, each benchmark plays the same cube lives
-    // whichever ran before it in this process.
-    Random::Shared().Seed(1);
+    // The drift directions come from the runtime's generator: seeded here, each benchmark plays the same cube lives.
+    runtime.random().Seed(1);
     Ground({0, 0, 0}, {2 * DebrisBench::GroundHalfX, 2 * DebrisBench::GroundHalfHeight, 2 * DebrisBench::GroundHalfZ});
     player->rb->SetKinematic(true);
     SceneObject& warmer = runtime.CreateObject("PoolWarmer");

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UiSystem.h"
 #include "samples/DemoScene.h"
 
 using namespace Engine;
@@ -50,10 +51,11 @@ int main(int argc, char** argv) {
   }
   Runtime runtime;
   runtime.LoadSceneNow([debris](Runtime& rt) { Samples::BuildDemoScene(rt, {debris, true}); });
-  Input& input = Input::Current();
+  Input& input = Input::Of(runtime);
+  UiSystem::Of(runtime);  // the buttons claim their fingers
   for (int frame = 1;; ++frame) {
     input.BeginFrame();
-    display->PumpEvents(input);
+    display->PumpEvents(runtime);
     if (input.quitRequested()) {
       break;
     }

@@ -10,6 +10,7 @@
 #include "engine/app/Window.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/Font.h"
@@ -36,9 +37,6 @@ bool HasDisplayServer() {
 Display::Display() = default;
 
 Display::~Display() {
-  if (Input::Current().fingerClaimer() == &UiSystem::Current()) {
-    Input::Current().SetFingerClaimer(nullptr);
-  }
   // GL objects go before their context.
   _renderer.reset();
   _target.reset();
@@ -125,7 +123,6 @@ void Display::Finish(const Options& options) {
   r.antialiasing = options.antialiasing;
   _renderer = std::make_unique<Renderer>(r);
   Font::SetContentRoot(options.contentRoot);
-  Input::Current().SetFingerClaimer(&UiSystem::Current());
   Resized();
 }
 
@@ -140,16 +137,21 @@ void Display::Resized() {
     _width = _target->width();
     _height = _target->height();
   }
-  Screen& screen = Screen::Current();
+}
+
+void Display::SizeScreen(Screen& screen) const {
   if (screen.width() != _width || screen.height() != _height) {
     screen.SetSize(_width, _height);
   }
 }
 
-void Display::PumpEvents(Input& input) {
+void Display::PumpEvents(Runtime& runtime) {
+  Screen& screen = Screen::Of(runtime);
   if (_window == nullptr) {
+    SizeScreen(screen);
     return;
   }
+  Input& input = Input::Of(runtime);
   Resized();
   SDL_Event e;
   while (SDL_PollEvent(&e) != 0) {
@@ -164,11 +166,14 @@ void Display::PumpEvents(Input& input) {
     }
     _sdlInput->Handle(e, input);
   }
+  SizeScreen(screen);
 }
 
-void Display::Render(const Runtime& runtime) {
+void Display::Render(Runtime& runtime) {
   Resized();
-  UiSystem::Current().Draw(runtime, Screen::Current(), _overlay);
+  Screen& screen = Screen::Of(runtime);
+  SizeScreen(screen);
+  UiSystem::Of(runtime).Draw(runtime, screen, _overlay);
   const unsigned framebuffer = _target != nullptr ? _target->framebuffer() : 0u;
   _renderer->Render(runtime, _width, _height, framebuffer, &_overlay);
 }

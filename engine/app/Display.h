@@ -14,18 +14,19 @@ class Clock;
 class Input;
 class Runtime;
 class Renderer;
+class Screen;
 class Window;
 class HeadlessContext;
 class OffscreenTarget;
 class SdlInput;
 
 // Where the game's pictures go: a window (when a display is there) or an off-screen picture (headless, for CI and
-// screenshots). Either way it draws the runtime's cameras and UI with the same renderer, keeps Screen::Current() at
-// the picture's size, lets the UI claim the fingers that press its buttons, and writes screenshots.
+// screenshots). Either way it draws the runtime's cameras and UI with the same renderer, keeps the runtime's Screen at
+// the picture's size and writes screenshots.
 //
 // A frame of the app:
-//   input.BeginFrame();
-//   display->PumpEvents(input);      // windowed: SDL events into the input (headless: the script feeds it instead)
+//   Input::Of(runtime).BeginFrame();
+//   display->PumpEvents(runtime);    // windowed: SDL events into its input (headless: the script feeds it instead)
 //   runtime.Tick(delta);
 //   display->Render(runtime);
 //   display->SaveScreenshot(path);   // on the frames that want one
@@ -61,11 +62,13 @@ class Display {
   int width() const { return _width; }
   int height() const { return _height; }
 
-  // Windowed: hands SDL's pending events to `input` (resizes, the fullscreen toggle on F11 or Alt+Enter, and the
-  // window's close button too). Headless: nothing.
-  void PumpEvents(Input& input);
+  // Windowed: hands SDL's pending events to the runtime's input (resizes, the fullscreen toggle on F11 or Alt+Enter,
+  // and the window's close button too). Both: sizes the runtime's screen to the picture.
+  void PumpEvents(Runtime& runtime);
+  // Sets `screen` to the picture's size (before a run's first scene, so that it lays out on the right size).
+  void SizeScreen(Screen& screen) const;
   // Draws the runtime's scene and UI.
-  void Render(const Runtime& runtime);
+  void Render(Runtime& runtime);
   // Windowed: shows the picture, with vertical sync as the clock asks, then waits out the clock's target frame rate
   // (when vertical sync is off). Headless: nothing.
   void Present(const Clock& clock);

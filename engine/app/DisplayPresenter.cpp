@@ -5,6 +5,7 @@
 #include "engine/app/Display.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Screen.h"
 
 namespace Engine {
 
@@ -27,7 +28,8 @@ std::vector<std::string> DisplayPresenter::Unfinished() const {
           " screenshots not written (a failed write, or a frame the run never reached)"};
 }
 
-void DisplayPresenter::BeginRun(std::int64_t plannedFrames) {
+void DisplayPresenter::BeginRun(Runtime& runtime, std::int64_t plannedFrames) {
+  _display->SizeScreen(Screen::Of(runtime));
   if (!_screenshot.empty() && _frames.empty() && plannedFrames > 0) {
     _frames.push_back(plannedFrames - 1);
   }
@@ -39,8 +41,8 @@ bool DisplayPresenter::interactive() const {
   return !_display->headless();
 }
 
-void DisplayPresenter::BeforeFrame(Input& input, std::int64_t) {
-  _display->PumpEvents(input);
+void DisplayPresenter::BeforeFrame(Runtime& runtime, std::int64_t) {
+  _display->PumpEvents(runtime);
 }
 
 float DisplayPresenter::FrameTime(float scripted) {

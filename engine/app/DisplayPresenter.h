@@ -21,8 +21,8 @@ class DisplayPresenter final : public IFramePresenter {
                    std::vector<std::int64_t> screenshotFrames);
   ~DisplayPresenter() override;
 
-  void BeginRun(std::int64_t plannedFrames) override;
-  void BeforeFrame(Input& input, std::int64_t frame) override;
+  void BeginRun(Runtime& runtime, std::int64_t plannedFrames) override;
+  void BeforeFrame(Runtime& runtime, std::int64_t frame) override;
   float FrameTime(float scripted) override;
   bool interactive() const override;
   void Present(Runtime& runtime, std::int64_t frame) override;

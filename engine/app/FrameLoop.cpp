@@ -106,8 +106,6 @@ RunReport FrameLoop::Run() {
   if (!_options.script.empty()) {
     script = InputScript::Load(_options.script, _options.script);
   }
-  const int frames = _options.frames ? *_options.frames
-                                     : (script && script->frames() ? *script->frames() : RunnerOptions::DefaultFrames);
 
   std::int64_t frame = 0;
   std::unique_ptr<Trace> trace;
@@ -116,15 +114,6 @@ RunReport FrameLoop::Run() {
     trace->SetTracedLayers(traced, project.layers);
   }
 
-  Random::Shared().Seed(_options.seed);
-  Input& input = Input::Current();
-  input = Input();
-  // The UI lays out on the picture's size and keeps the fingers that press its buttons away from the game, with or
-  // without a window.
-  if (_presenter == nullptr) {
-    Screen::Current().SetSize(_options.width, _options.height);  // a display keeps it at its picture's size
-  }
-  input.SetFingerClaimer(&UiSystem::Current());
   if (_options.dataDir.empty() && _dataFolderName.empty()) {
     throw UsageError("no folder for the stored settings; give one with --data-dir DIR");
   }
@@ -136,10 +125,24 @@ RunReport FrameLoop::Run() {
 
   RunReport report;
   {
-    std::optional<SceneList> scenes;  // outlives the runtime, whose teardown may still ask for it
     Runtime runtime;
+    runtime.random().Seed(_options.seed);
+    runtime.services().Provide(settings);
+    // The runtime owns its scene list, which so outlives the scene's teardown that may still ask for it.
+    SceneList* scenes = &runtime.services().Emplace<SceneList>(runtime, loader, sceneFiles);
+    Input& input = Input::Of(runtime);
+    // The UI lays out on the picture's size and keeps the fingers that press its buttons away from the game, with or
+    // without a window.
+    UiSystem::Of(runtime);
+    const int frames = _options.frames
+                           ? *_options.frames
+                           : (script && script->frames() ? *script->frames() : RunnerOptions::DefaultFrames);
+    if (_presenter != nullptr) {
+      _presenter->BeginRun(runtime, frames);  // a display keeps the screen at its picture's size
+    } else {
+      Screen::Of(runtime).SetSize(_options.width, _options.height);
+    }
     PhysicsWorld physics(runtime, ToPhysicsSettings(project));
-    scenes.emplace(runtime, loader, sceneFiles);
     scenes->SetListener(trace.get());
     physics.SetPairObserver(trace.get());
     Clock& clock = runtime.clock();
@@ -162,16 +165,13 @@ RunReport FrameLoop::Run() {
     }
 
     const bool interactive = _presenter != nullptr && _presenter->interactive();
-    if (_presenter != nullptr) {
-      _presenter->BeginRun(frames);
-    }
     for (frame = 0; frame < frames || (interactive && !_options.frames); ++frame) {
       input.BeginFrame();
       if (script) {
         script->Apply(static_cast<int>(frame), input);
       }
       if (_presenter != nullptr) {
-        _presenter->BeforeFrame(input, frame);
+        _presenter->BeforeFrame(runtime, frame);
       }
       runtime.Tick(_presenter != nullptr ? _presenter->FrameTime(_options.frameTime) : _options.frameTime);
       if (_presenter != nullptr) {
@@ -195,7 +195,7 @@ RunReport FrameLoop::Run() {
     report.scene = scenes->activeScenePath();
     if (!_options.dump.empty()) {
       WriteStateDump(_options.dump,
-                     BuildStateDump({runtime, assets.types(), project.layers, &assets, &settings, &*scenes}));
+                     BuildStateDump({runtime, assets.types(), project.layers, &assets, &settings, scenes}));
     }
     scenes->SetListener(nullptr);
     physics.SetPairObserver(nullptr);

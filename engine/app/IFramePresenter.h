@@ -5,7 +5,6 @@
 
 namespace Engine {
 
-class Input;
 class Runtime;
 
 // What the frame loop hands each frame to: a window pumps its events before the frame and draws it after (its destroy
@@ -13,10 +12,10 @@ class Runtime;
 class IFramePresenter {
  public:
   virtual ~IFramePresenter() = default;
-  // Once, before the first frame, with the number of frames the run plans (a script's or the command line's).
-  virtual void BeginRun(std::int64_t /*plannedFrames*/) {}
+  // Once, before the first scene loads, with the number of frames the run plans (a script's or the command line's).
+  virtual void BeginRun(Runtime& /*runtime*/, std::int64_t /*plannedFrames*/) {}
   // After the input's BeginFrame and the script's events of the frame.
-  virtual void BeforeFrame(Input& /*input*/, std::int64_t /*frame*/) {}
+  virtual void BeforeFrame(Runtime& /*runtime*/, std::int64_t /*frame*/) {}
   // The frame's delta: the scripted, fixed one, or real time for a window a person plays in.
   virtual float FrameTime(float scripted) { return scripted; }
   // A person plays: the run lasts until quit rather than a number of frames.

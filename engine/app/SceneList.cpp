@@ -8,27 +8,13 @@
 #include "engine/core/Runtime.h"
 
 namespace Engine {
-namespace {
-SceneList* g_current = nullptr;
-}  // namespace
-
 SceneList::SceneList(Runtime& runtime, SceneLoader& loader, std::vector<std::string> scenes, std::string listFile)
-    : _runtime(runtime),
-      _loader(loader),
-      _scenes(std::move(scenes)),
-      _listFile(std::move(listFile)),
-      _previous(g_current) {
-  g_current = this;
-}
+    : _runtime(runtime), _loader(loader), _scenes(std::move(scenes)), _listFile(std::move(listFile)) {}
 
-SceneList::~SceneList() {
-  if (g_current == this) {
-    g_current = _previous;
-  }
-}
+SceneList::~SceneList() = default;
 
-SceneList* SceneList::Current() {
-  return g_current;
+SceneList* SceneList::Of(const Runtime& runtime) {
+  return runtime.FindService<SceneList>();
 }
 
 std::vector<std::string> SceneList::ReadList(const AssetDatabase& assets, std::string_view contentPath) {

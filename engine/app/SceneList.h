@@ -34,8 +34,9 @@ class SceneList {
   SceneList(const SceneList&) = delete;
   SceneList& operator=(const SceneList&) = delete;
 
-  // The scene list of the running game: the most recently made one still alive.
-  static SceneList* Current();
+  // The runtime owns its scene list (Runtime::services().Emplace<SceneList>), so that the list outlives the scene's
+  // teardown; none when the runtime has none.
+  static SceneList* Of(const Runtime& runtime);
   // Reads and checks the list file: every entry must name a scene file that exists. Raises LoadError.
   static std::vector<std::string> ReadList(const AssetDatabase& assets, std::string_view contentPath = "scenes.json");
 
@@ -74,7 +75,6 @@ class SceneList {
   // The running scene's file when it is not in the list.
   std::filesystem::path _activeFile;
   ISceneListListener* _listener = nullptr;
-  SceneList* _previous = nullptr;
 };
 
 }  // namespace Engine

@@ -10,11 +10,10 @@
 #include "engine/assets/JsonFile.h"
 #include "engine/assets/LoadError.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 
 namespace Engine {
 namespace {
-
-StoredSettings* g_current = nullptr;
 
 // Reads {"ints": {key: int}, "strings": {key: string}}; raises Error at the first value of another shape.
 void ReadSection(const Json& json, const char* section, bool integers, std::map<std::string, int, std::less<>>& ints,
@@ -68,19 +67,14 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, std::error_co
 }  // namespace
 
 StoredSettings::StoredSettings(std::filesystem::path folder)
-    : _folder(std::move(folder)), _file(_folder / "settings.json"), _previous(g_current) {
-  g_current = this;
+    : _folder(std::move(folder)), _file(_folder / "settings.json") {
   Read();
 }
 
-StoredSettings::~StoredSettings() {
-  if (g_current == this) {
-    g_current = _previous;
-  }
-}
+StoredSettings::~StoredSettings() = default;
 
-StoredSettings* StoredSettings::Current() {
-  return g_current;
+StoredSettings* StoredSettings::Of(const Runtime& runtime) {
+  return runtime.FindService<StoredSettings>();
 }
 
 std::filesystem::path StoredSettings::DefaultFolder(const std::filesystem::path& app) {

@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+class Runtime;
+
 // What the game keeps between runs (the level reached), as integers and strings by key, in one file of the user's
 // data folder: settings.json, {"ints": {"Level": 3}, "strings": {}}.
 //
@@ -22,8 +24,8 @@ class StoredSettings {
   StoredSettings(const StoredSettings&) = delete;
   StoredSettings& operator=(const StoredSettings&) = delete;
 
-  // The settings of the running game: the most recently made ones still alive.
-  static StoredSettings* Current();
+  // The settings a runtime was given (Runtime::services().Provide or Emplace); none when it has none.
+  static StoredSettings* Of(const Runtime& runtime);
   // $XDG_DATA_HOME/<app>, or ~/.local/share/<app> when it is unset (the folder SDL_GetPrefPath gives); `app` is the
   // game's own folder name, such as "Studio/Game".
   static std::filesystem::path DefaultFolder(const std::filesystem::path& app);
@@ -46,7 +48,6 @@ class StoredSettings {
   std::filesystem::path _file;
   std::map<std::string, int, std::less<>> _ints;
   std::map<std::string, std::string, std::less<>> _strings;
-  StoredSettings* _previous = nullptr;
 };
 
 }  // namespace Engine

@@ -46,11 +46,7 @@ bool Behaviour::IsRoutineRunning(RoutineHandle handle) const {
 }
 
 Clock& Behaviour::clock() const {
-  Runtime* r = runtime();
-  if (r == nullptr) {
-    throw Error("Object '" + name() + "' is not in a running scene");
-  }
-  return r->clock();
+  return RequireRuntime().clock();
 }
 
 void Behaviour::CopyFieldsFrom(const Component& original) {

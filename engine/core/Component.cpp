@@ -11,6 +11,13 @@ SceneNode& Component::node() const {
 Runtime* Component::runtime() const {
   return _owner->runtime();
 }
+Runtime& Component::RequireRuntime() const {
+  Runtime* r = _owner->runtime();
+  if (r == nullptr) {
+    throw Error("Object '" + name() + "' is not in a running scene");
+  }
+  return *r;
+}
 const std::string& Component::name() const {
   return _owner->name();
 }

@@ -43,6 +43,8 @@ class Component : public Object {
   SceneObject& sceneObject() const { return *_owner; }
   SceneNode& node() const;
   Runtime* runtime() const;
+  // The runtime, where one is needed (the services of the scene); raises Error for a template's component.
+  Runtime& RequireRuntime() const;
   const std::string& name() const;
   // The registered type name (set by the component registry); the C++ class name until then.
   std::string_view typeName() const;

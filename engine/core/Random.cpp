@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/Runtime.h"
+
 namespace Engine {
 namespace {
 std::uint64_t SplitMix(std::uint64_t& x) {
@@ -62,9 +64,12 @@ int Random::Range(int min, int max) {
   return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(r));
 }
 
-Random& Random::Shared() {
-  static Random shared;
-  return shared;
+Random& Random::Of(const Component& component) {
+  return component.RequireRuntime().random();
+}
+
+Random& Random::Of(Runtime& runtime) {
+  return runtime.random();
 }
 
 }  // namespace Engine

@@ -3,8 +3,12 @@
 
 namespace Engine {
 
+class Component;
+class Runtime;
+
 // A small, seedable uniform source (xoshiro128**). The same seed gives the same sequence on every platform, which
-// headless runs and their traces rely on.
+// headless runs and their traces rely on. Each runtime has its own (Runtime::random(), Random::Of); the frame loop
+// seeds it from --seed.
 class Random {
  public:
   explicit Random(std::uint64_t seed = 0x5eed);
@@ -18,8 +22,9 @@ class Random {
   // Uniform in [min, max); min when the range is empty.
   int Range(int min, int max);
 
-  // The process-wide source the game draws from; the runner seeds it from --seed.
-  static Random& Shared();
+  // The source of the runtime `component` lives in; raises Error outside a running scene.
+  static Random& Of(const Component& component);
+  static Random& Of(Runtime& runtime);
 
  private:
   std::uint32_t _s[4];

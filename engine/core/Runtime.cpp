@@ -1,12 +1,18 @@
 #include "engine/core/Runtime.h"
 
 #include <exception>
+#include <mutex>
 
 #include "engine/core/Log.h"
 
 namespace Engine {
 namespace {
-Runtime* g_current = nullptr;
+thread_local Runtime* t_running = nullptr;
+
+// Every live runtime, so that Running() can name the only one; each removes itself, whatever the order of
+// destruction.
+std::mutex g_liveMutex;
+std::vector<Runtime*> g_live;
 
 const char* PhaseName(int phase) {
   static const char* const names[] = {"OnFixedStep", "OnFrame", "OnAfterFrame"};
@@ -14,24 +20,41 @@ const char* PhaseName(int phase) {
 }
 }  // namespace
 
-Runtime::Runtime() : _routines(_clock), _previousCurrent(g_current) {
-  g_current = this;
+Runtime::Entered::Entered(Runtime& runtime) : _previous(t_running) {
+  t_running = &runtime;
+}
+
+Runtime::Entered::~Entered() {
+  t_running = _previous;
+}
+
+Runtime::Runtime() : _routines(_clock) {
+  const std::lock_guard lock(g_liveMutex);
+  g_live.push_back(this);
 }
 
 Runtime::~Runtime() {
-  _tearingDown = true;
-  UnloadScene(true);
-  if (g_current == this) {
-    g_current = _previousCurrent;
+  {
+    const Entered entered(*this);
+    _tearingDown = true;
+    UnloadScene(true);
+    _services.Clear();
   }
+  const std::lock_guard lock(g_liveMutex);
+  std::erase(g_live, this);
 }
 
-Runtime* Runtime::Current() {
-  return g_current;
+Runtime* Runtime::Running() {
+  if (t_running != nullptr) {
+    return t_running;
+  }
+  const std::lock_guard lock(g_liveMutex);
+  return g_live.size() == 1 ? g_live.front() : nullptr;
 }
 
 template <class F>
 void Runtime::Guarded(Behaviour& b, const char* phase, F&& call) {
+  const Entered entered(*this);
   try {
     call();
   } catch (const std::exception& e) {
@@ -325,6 +348,7 @@ void Runtime::RunPhase(Phase phase) {
 }
 
 void Runtime::Tick(float realDelta) {
+  const Entered entered(*this);
   _ticking = true;
   const float scaledDelta = _clock.BeginFrame(realDelta);
   ++_stats.frames;
@@ -531,6 +555,7 @@ void Runtime::UnloadScene(bool includePersistent) {
 }
 
 void Runtime::LoadSceneNow(const SceneBuilder& builder) {
+  const Entered entered(*this);
   if (_ticking) {
     RequestSceneLoad(builder);
     return;

@@ -3,14 +3,17 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Clock.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Services.h"
 
 namespace Engine {
 
@@ -48,8 +51,34 @@ class Runtime {
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
 
-  // The runtime most recently constructed and still alive; scene searches without an object at hand use it.
-  static Runtime* Current();
+  // For class-level game state that has no object at hand (a singleton's I, the level manager): the runtime whose
+  // frame, scene build, phase call or teardown is running on this thread; outside those, the only live runtime when
+  // there is exactly one; else none. Code with an object at hand asks that object for its runtime instead.
+  static Runtime* Running();
+  // Marks `runtime` as the running one for a scope (code that calls into a scene from outside its frame, such as a
+  // button clicked while the input is fed).
+  class Entered {
+   public:
+    explicit Entered(Runtime& runtime);
+    ~Entered();
+    Entered(const Entered&) = delete;
+    Entered& operator=(const Entered&) = delete;
+
+   private:
+    Runtime* _previous;
+  };
+
+  // This runtime's service of type T, made on first use (given this runtime when T takes one) unless it was
+  // emplaced or provided before.
+  template <class T>
+  T& Service();
+  template <class T>
+  T* FindService() const {
+    return _services.Find<T>();
+  }
+  Services& services() { return _services; }
+  // The source every random draw of this runtime's scene comes from; the frame loop seeds it.
+  Random& random() { return _random; }
 
   Clock& clock() { return _clock; }
   const Clock& clock() const { return _clock; }
@@ -165,8 +194,22 @@ class Runtime {
 
   IFixedStepHook* _fixedStepHook = nullptr;
   std::vector<IFrameEndHook*> _frameEndHooks;
-  Runtime* _previousCurrent = nullptr;
+  Random _random;
+  // Declared last, so that they outlive the members above; the destructor clears them after the scene is gone.
+  Services _services;
 };
+
+template <class T>
+T& Runtime::Service() {
+  if (T* found = _services.Find<T>()) {
+    return *found;
+  }
+  if constexpr (std::is_constructible_v<T, Runtime&>) {
+    return _services.Emplace<T>(*this);
+  } else {
+    return _services.Emplace<T>();
+  }
+}
 
 template <class T>
 const SceneObject* Runtime::FindIn(const SceneObject& object, T*& found) {

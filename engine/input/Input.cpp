@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Runtime.h"
+
 namespace Engine {
 
 void Input::BeginFrame() {
@@ -139,9 +141,12 @@ bool Input::GetMouseButtonDown(int button) const {
   return button >= 0 && button < 8 && (_mouseDown & (1u << button)) != 0;
 }
 
-Input& Input::Current() {
-  static Input input;
-  return input;
+Input& Input::Of(const Component& component) {
+  return component.RequireRuntime().Service<Input>();
+}
+
+Input& Input::Of(Runtime& runtime) {
+  return runtime.Service<Input>();
 }
 
 }  // namespace Engine

@@ -9,6 +9,9 @@
 
 namespace Engine {
 
+class Component;
+class Runtime;
+
 // One finger on the screen. Positions are pixels with the origin at the bottom left.
 struct Finger {
   std::int64_t id = 0;
@@ -52,8 +55,9 @@ class Input {
   bool quitRequested() const { return _quitRequested; }
   bool focusLost() const { return _focusLost; }
 
-  // The input the running game reads; the app sets it at start.
-  static Input& Current();
+  // The input of the runtime `component` lives in (made on first use); raises Error outside a running scene.
+  static Input& Of(const Component& component);
+  static Input& Of(Runtime& runtime);
 
  private:
   Finger* Find(std::int64_t id);

@@ -40,13 +40,13 @@ Vec3 Camera::forward() const {
   return node().forward();
 }
 int Camera::pixelWidth() const {
-  return Screen::Current().width();
+  return Screen::Of(*this).width();
 }
 int Camera::pixelHeight() const {
-  return Screen::Current().height();
+  return Screen::Of(*this).height();
 }
 float Camera::aspect() const {
-  return Screen::Current().aspect();
+  return Screen::Of(*this).aspect();
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
@@ -96,10 +96,14 @@ Mat4 Camera::ProjectionMatrix(float aspectRatio) const {
 }
 
 Camera* Camera::Main() {
-  const Runtime* runtime = Runtime::Current();
+  const Runtime* runtime = Runtime::Running();
+  return runtime != nullptr ? Main(*runtime) : nullptr;
+}
+
+Camera* Camera::Main(const Runtime& runtime) {
   Camera* best = nullptr;
   for (Camera* c : ComponentList<Camera>::items()) {
-    if (c->runtime() == runtime && (best == nullptr || c->depth < best->depth)) {
+    if (c->runtime() == &runtime && (best == nullptr || c->depth < best->depth)) {
       best = c;
     }
   }

@@ -11,7 +11,7 @@ template <class T>
 class Fields;
 
 // Looks along its node's +z with the node's +y up. Screen points are pixels with the origin at the bottom left and a
-// depth measured along the camera's forward direction; the screen size is that of Screen::Current().
+// depth measured along the camera's forward direction; the screen size is that of its runtime's Screen.
 class Camera : public Behaviour {
  public:
   enum class ClearFlags { Sky, SolidColor, DepthOnly };
@@ -43,7 +43,9 @@ class Camera : public Behaviour {
   Mat4 worldToCameraMatrix() const;
   Mat4 ProjectionMatrix(float aspectRatio) const;
 
-  // The enabled camera of the current runtime that draws first (lowest depth), or none.
+  // The enabled camera of `runtime` that draws first (lowest depth), or none; without one, that of the running
+  // runtime (Runtime::Running).
+  static Camera* Main(const Runtime& runtime);
   static Camera* Main();
 
   static void Describe(Fields<Camera>& f);

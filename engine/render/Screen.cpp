@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Runtime.h"
+
 namespace Engine {
 
 void Screen::SetSize(int width, int height) {
@@ -18,9 +20,12 @@ void Screen::SetSafeArea(Rect area) {
   _safeArea = {x0, y0, x1 - x0, y1 - y0};
 }
 
-Screen& Screen::Current() {
-  static Screen screen;
-  return screen;
+Screen& Screen::Of(const Component& component) {
+  return component.RequireRuntime().Service<Screen>();
+}
+
+Screen& Screen::Of(Runtime& runtime) {
+  return runtime.Service<Screen>();
 }
 
 }  // namespace Engine

@@ -3,6 +3,9 @@
 
 namespace Engine {
 
+class Component;
+class Runtime;
+
 // The size of the picture in pixels and the part of it that is safe from notches and rounded corners. The display
 // keeps it up to date; a run without a display sets it from its chosen resolution. Cameras convert screen points and
 // the UI lays itself out with it, so game code sees the same numbers with or without a window.
@@ -18,8 +21,10 @@ class Screen {
   // Clipped to the screen.
   void SetSafeArea(Rect area);
 
-  // The screen of the running game (a portrait phone, 1080x1920, until told otherwise).
-  static Screen& Current();
+  // The screen of the runtime `component` lives in (a portrait phone, 1080x1920, until told otherwise); raises Error
+  // outside a running scene.
+  static Screen& Of(const Component& component);
+  static Screen& Of(Runtime& runtime);
 
  private:
   int _width = 1080;

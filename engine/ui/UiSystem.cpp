@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
 #include "engine/render/ComponentList.h"
 #include "engine/render/Screen.h"
 #include "engine/render/UiDrawList.h"
@@ -13,9 +14,22 @@
 
 namespace Engine {
 
-UiSystem& UiSystem::Current() {
-  static UiSystem system;
-  return system;
+UiSystem::UiSystem(Runtime& runtime) : _runtime(runtime) {
+  Input::Of(runtime).SetFingerClaimer(this);
+}
+
+UiSystem::~UiSystem() {
+  if (Input* input = _runtime.FindService<Input>(); input != nullptr && input->fingerClaimer() == this) {
+    input->SetFingerClaimer(nullptr);
+  }
+}
+
+UiSystem& UiSystem::Of(const Component& component) {
+  return component.RequireRuntime().Service<UiSystem>();
+}
+
+UiSystem& UiSystem::Of(Runtime& runtime) {
+  return runtime.Service<UiSystem>();
 }
 
 void UiSystem::SortCanvases(const Runtime& runtime) {
@@ -138,12 +152,8 @@ void UiSystem::SetInside(Press& p, bool inside) {
 }
 
 bool UiSystem::ClaimFinger(std::int64_t id, Vec2 position) {
-  const Runtime* runtime = Runtime::Current();
-  if (runtime == nullptr) {
-    return false;
-  }
-  Layout(*runtime, Screen::Current());
-  Button* b = ButtonAt(*runtime, position);
+  Layout(_runtime, Screen::Of(_runtime));
+  Button* b = ButtonAt(_runtime, position);
   if (b == nullptr) {
     return false;
   }
@@ -174,6 +184,7 @@ void UiSystem::ClaimedFingerUp(std::int64_t id, bool cancelled) {
   }
   // Outside the runtime's phases: an error ends this click only, as an error in a phase would.
   try {
+    const Runtime::Entered entered(_runtime);
     b->Click();
   } catch (const std::exception& e) {
     Log::Error("Button '{}': {}", b->sceneObject().path(), e.what());

@@ -12,6 +12,7 @@ namespace Engine {
 class Runtime;
 class Screen;
 class Canvas;
+class Component;
 class Button;
 class SceneNode;
 class UiDrawList;
@@ -19,10 +20,18 @@ class UiDrawList;
 // Lays out, draws and touches the UI of a runtime: the enabled canvases and the active UI elements below them, in
 // hierarchy order (later ones on top). As the input's finger claimer it takes every finger that touches down on an
 // interactable button, so that the game never sees it, and clicks the button when the finger lifts over it.
+//
+// Each runtime has its own, made on first use; it makes itself the finger claimer of its runtime's input.
 class UiSystem : public IFingerClaimer {
  public:
-  // The one the app attaches to Input::Current(); it works on Runtime::Current() and Screen::Current().
-  static UiSystem& Current();
+  explicit UiSystem(Runtime& runtime);
+  ~UiSystem() override;
+  UiSystem(const UiSystem&) = delete;
+  UiSystem& operator=(const UiSystem&) = delete;
+
+  // Raises Error outside a running scene.
+  static UiSystem& Of(const Component& component);
+  static UiSystem& Of(Runtime& runtime);
 
   void Layout(const Runtime& runtime, const Screen& screen);
   // Lays out, then draws into `out` (which it clears first).
@@ -49,6 +58,7 @@ class UiSystem : public IFingerClaimer {
   Press* FindPress(std::int64_t id);
   void SetInside(Press& p, bool inside);
 
+  Runtime& _runtime;
   std::vector<Canvas*> _canvases;
   std::vector<Press> _presses;
 };

@@ -20,7 +20,7 @@ void DebugManager::Describe(Engine::Fields<DebugManager>& f) {
 
 // A refused level load raises out of here, which skips the rest of the frame's keys.
 void DebugManager::OnFrame() {
-  Engine::Input& input = Engine::Input::Current();
+  Engine::Input& input = Engine::Input::Of(*this);
   if (input.GetKeyDown(_exitKey)) {
     input.RequestQuit();
   }

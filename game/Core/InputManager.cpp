@@ -16,7 +16,7 @@ void InputManager::OnFrame() {
   if (!canGetInput) {
     return;
   }
-  const auto& fingers = Engine::Input::Current().fingers();
+  const auto& fingers = Engine::Input::Of(*this).fingers();
   isAnyFingerTouching = !fingers.empty();
   if (!isAnyFingerTouching) {
     return;

@@ -5,48 +5,62 @@
 #include "engine/app/SceneList.h"
 #include "engine/app/StoredSettings.h"
 #include "engine/core/Error.h"
+#include "engine/core/Runtime.h"
 
 namespace Ostwick::Core {
 
+LevelManager::LevelState& LevelManager::State() {
+  if (Engine::Runtime* r = Engine::Runtime::Running()) {
+    return r->Service<LevelState>();
+  }
+  thread_local LevelState scratch;
+  scratch = {};
+  return scratch;
+}
+
 void LevelManager::LoadLevel(int sceneIndex) {
-  Engine::SceneList* scenes = Engine::SceneList::Current();
+  Engine::Runtime* runtime = Engine::Runtime::Running();
+  Engine::SceneList* scenes = runtime != nullptr ? Engine::SceneList::Of(*runtime) : nullptr;
   const int count = scenes != nullptr ? scenes->sceneCount() : 0;
   if (sceneIndex < 0 || sceneIndex >= count) {
     throw Engine::Error(fmt::format("{0} Out of build range", sceneIndex));
   }
-  _currentSceneIndex = sceneIndex;
-  if (Engine::StoredSettings* settings = Engine::StoredSettings::Current()) {
+  State().currentSceneIndex = sceneIndex;
+  if (Engine::StoredSettings* settings = Engine::StoredSettings::Of(*runtime)) {
     settings->SetInt(LevelKey, sceneIndex);
   }
   scenes->LoadScene(sceneIndex);
 }
 
 void LevelManager::RestartLevel() {
-  if (Engine::SceneList* scenes = Engine::SceneList::Current()) {
-    scenes->LoadScene(_currentSceneIndex);
+  if (Engine::Runtime* runtime = Engine::Runtime::Running()) {
+    if (Engine::SceneList* scenes = Engine::SceneList::Of(*runtime)) {
+      scenes->LoadScene(State().currentSceneIndex);
+    }
   }
   OnResetLevel.Raise();
 }
 
 void LevelManager::GetLevelFromMemory() {
-  if (_gameStarted) {
+  LevelState& state = State();
+  if (state.gameStarted) {
     return;
   }
-  _gameStarted = true;
-  if (_currentSceneIndex != 0) {
+  state.gameStarted = true;
+  if (state.currentSceneIndex != 0) {
     return;
   }
-  const Engine::StoredSettings* settings = Engine::StoredSettings::Current();
+  const Engine::Runtime* runtime = Engine::Runtime::Running();
+  const Engine::StoredSettings* settings = runtime != nullptr ? Engine::StoredSettings::Of(*runtime) : nullptr;
   const int stored = settings != nullptr ? settings->GetInt(LevelKey, 0) : 0;
-  if (stored != _currentSceneIndex) {
+  if (stored != state.currentSceneIndex) {
     SetCurrentSceneIndex(stored);
     LoadLevel(stored);
   }
 }
 
 void LevelManager::Reset() {
-  _currentSceneIndex = 0;
-  _gameStarted = false;
+  State() = {};
 }
 
 }  // namespace Ostwick::Core

@@ -13,7 +13,7 @@ Engine::SceneObject& LifetimePool::Instantiate(Engine::Vec3 position, Engine::Qu
     copy = _destroyedObjects.pop_front().Get();
   }
   if (copy == nullptr) {
-    Engine::Runtime* runtime = Engine::Runtime::Current();
+    Engine::Runtime* runtime = Engine::Runtime::Running();
     if (runtime == nullptr) {
       throw Engine::Error("A pool can only spawn while a scene runs");
     }

@@ -13,7 +13,7 @@ Engine::SceneObject& NonLifetimePool::Instantiate(Engine::Vec3 position, Engine:
   }
   if (copy == nullptr) {
     // Below the size, or the oldest copy went with its scene: make a new one.
-    Engine::Runtime* runtime = Engine::Runtime::Current();
+    Engine::Runtime* runtime = Engine::Runtime::Running();
     if (runtime == nullptr) {
       throw Engine::Error("A pool can only spawn while a scene runs");
     }

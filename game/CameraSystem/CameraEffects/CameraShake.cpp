@@ -69,7 +69,7 @@ Engine::Routine CameraShake::ConstantShakeRoutine() {
 }
 
 void CameraShake::AlterCameraPosition(float m) {
-  Engine::Random& random = Engine::Random::Shared();
+  Engine::Random& random = Engine::Random::Of(*this);
   const float rx = random.Range(-1.0f, 1.0f);
   const float ry = random.Range(-1.0f, 1.0f);
   const float rz = random.Range(-1.0f, 1.0f);

@@ -52,13 +52,14 @@ class ArrayOperations {
     return IndexOf(array, [&value](const T& item) { return item == value; });
   }
 
-  // A uniform draw from the shared random source; an empty array is an out-of-range error.
+  // A uniform draw from `random` (the runtime's source: Engine::Random::Of(component)); an empty array is an
+  // out-of-range error.
   template <class T>
-  static const T& GetRandom(const std::vector<T>& array) {
+  static const T& GetRandom(const std::vector<T>& array, Engine::Random& random) {
     if (array.empty()) {
       throw std::out_of_range("GetRandom of an empty array");
     }
-    return array[static_cast<std::size_t>(Engine::Random::Shared().Range(0, static_cast<int>(array.size())))];
+    return array[static_cast<std::size_t>(random.Range(0, static_cast<int>(array.size())))];
   }
 };
 

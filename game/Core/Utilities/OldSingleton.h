@@ -5,20 +5,26 @@
 
 namespace Ostwick::Core::Utilities {
 
-// A lazily found singleton: the first use searches the loaded scene for an active T and keeps what it found (none
-// when there is none; a later search happens once the kept one is destroyed). No registration, no duplicate removal.
+// A lazily found singleton: the first use searches the running runtime's scene (Engine::Runtime::Running) for an
+// active T and keeps what it found (none when there is none; a later search happens once the kept one is destroyed).
+// No registration, no duplicate removal. What it keeps lives in that runtime, so two runtimes find their own.
 template <class T>
 class OldSingleton : public Engine::Behaviour {
-  static inline Engine::Ref<T> _i;
+  struct Found {
+    Engine::Ref<T> instance;
+  };
 
  public:
   static T* I() {
-    if (!_i) {
-      if (Engine::Runtime* r = Engine::Runtime::Current()) {
-        _i = r->template FindFirstActive<T>();
-      }
+    Engine::Runtime* r = Engine::Runtime::Running();
+    if (r == nullptr) {
+      return nullptr;
     }
-    return _i.Get();
+    Engine::Ref<T>& found = r->Service<Found>().instance;
+    if (!found) {
+      found = r->template FindFirstActive<T>();
+    }
+    return found.Get();
   }
 };
 

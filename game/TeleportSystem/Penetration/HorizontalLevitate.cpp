@@ -27,7 +27,7 @@ Engine::Routine HorizontalLevitate::Levitate() {
   OnBeforeLevitate.Raise();
   Engine::SceneNode& own = node();
   const Engine::Vec3 origin = own.position();
-  Engine::Random& random = Engine::Random::Shared();
+  Engine::Random& random = Engine::Random::Of(*this);
   const float sign = random.Range(0, 2) == 0 ? 1.0f : -1.0f;
   const float distance = random.Range(minLevitationDistance, maxLevitationDistance);
   _levitationAxis = StandardPenetration::I->lastPenetrationDirection.Normalized();

@@ -20,7 +20,7 @@ void ProceduralVelocity::Describe(Engine::Fields<ProceduralVelocity>& f) {
 void ProceduralVelocity::OnStart() {
   _rb = sceneObject().GetComponent<Engine::RigidBody>();
   _renderer = sceneObject().GetComponent<Engine::MeshRenderer>();
-  Engine::Random& random = Engine::Random::Shared();
+  Engine::Random& random = Engine::Random::Of(*this);
   // Drawn in the order x, y, z, so a seeded run throws the same pieces.
   const float x = random.Range(minSpeed.x, maxSpeed.x);
   const float y = random.Range(minSpeed.y, maxSpeed.y);

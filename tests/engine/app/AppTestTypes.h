@@ -44,7 +44,7 @@ class Switcher : public Engine::Behaviour {
   void OnFrame() override {
     if (clock().frameCount() == atFrame) {
       Recorder::log.push_back("LoadScene(" + std::to_string(scene) + ")");
-      Engine::SceneList::Current()->LoadScene(scene);
+      Engine::SceneList::Of(RequireRuntime())->LoadScene(scene);
     }
   }
 };
@@ -62,7 +62,7 @@ class Pulse : public Engine::Behaviour {
   void OnFrame() override {
     const auto frame = static_cast<int>(clock().frameCount());
     if (every > 0 && frame % every == 0) {
-      last = Engine::Random::Shared().Range(0.0f, 1.0f);
+      last = Engine::Random::Of(*this).Range(0.0f, 1.0f);
       OnPulse.Raise(frame, last);
     }
   }

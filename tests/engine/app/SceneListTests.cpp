@@ -36,7 +36,8 @@ class SceneListTest : public ::testing::Test {
   Engine::AssetDatabase assets{content.path(), Engine::LayerNames()};
   Engine::SceneLoader loader{assets};
   Engine::Runtime runtime;
-  Engine::SceneList scenes{runtime, loader, Engine::SceneList::ReadList(assets)};
+  Engine::SceneList& scenes =
+      runtime.services().Emplace<Engine::SceneList>(runtime, loader, Engine::SceneList::ReadList(assets));
 };
 
 TEST_F(SceneListTest, TheSwitchHappensAfterTheRequestingFrameOldObjectsFirst) {

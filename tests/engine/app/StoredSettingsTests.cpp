@@ -5,6 +5,7 @@
 
 #include "engine/app/StoredSettings.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "tests/engine/assets/TempFolder.h"
 
 namespace {
@@ -127,18 +128,15 @@ TEST_F(StoredSettingsTest, TheDefaultFolderFollowsXdgDataHome) {
   }
 }
 
-TEST_F(StoredSettingsTest, TheNewestSettingsAreCurrent) {
-  EXPECT_EQ(StoredSettings::Current(), nullptr);
-  {
-    StoredSettings outer(data.path() / "a");
-    EXPECT_EQ(StoredSettings::Current(), &outer);
-    {
-      StoredSettings inner(data.path() / "b");
-      EXPECT_EQ(StoredSettings::Current(), &inner);
-    }
-    EXPECT_EQ(StoredSettings::Current(), &outer);
-  }
-  EXPECT_EQ(StoredSettings::Current(), nullptr);
+TEST_F(StoredSettingsTest, ARuntimeFindsTheSettingsItWasGivenAndNoOthers) {
+  StoredSettings lent(data.path() / "a");
+  Engine::Runtime given;
+  Engine::Runtime other;
+  given.services().Provide(lent);
+  EXPECT_EQ(StoredSettings::Of(given), &lent);
+  EXPECT_EQ(StoredSettings::Of(other), nullptr);
+  StoredSettings& owned = other.services().Emplace<StoredSettings>(data.path() / "b");
+  EXPECT_EQ(StoredSettings::Of(other), &owned);
 }
 
 }  // namespace

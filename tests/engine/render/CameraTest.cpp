@@ -24,14 +24,13 @@ struct ScreenCase {
 class CameraConversion : public ::testing::TestWithParam<ScreenCase> {
  protected:
   void SetUp() override {
-    Screen::Current().SetSize(GetParam().width, GetParam().height);
+    Screen::Of(runtime).SetSize(GetParam().width, GetParam().height);
     SceneObject& o = runtime.CreateObject("Camera");
     o.node().SetPosition({2, 5, -7});
     o.node().SetEulerAngles({25, -10, 0});
     camera = &o.AddComponent<Camera>();
     camera->fieldOfView = 55;
   }
-  void TearDown() override { Screen::Current().SetSize(1080, 1920); }
 
   Runtime runtime;
   Camera* camera = nullptr;

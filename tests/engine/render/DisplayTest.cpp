@@ -45,10 +45,10 @@ TEST(Display, HeadlessRendersTheDemoSceneIntoAPngOfTheChosenSize) {
   auto display = Display::Create(options, &error);
   ASSERT_NE(display, nullptr) << error;
   EXPECT_TRUE(display->headless());
-  EXPECT_EQ(Screen::Current().width(), 180);
-  EXPECT_EQ(Screen::Current().height(), 320);
-
   Runtime runtime;
+  display->PumpEvents(runtime);
+  EXPECT_EQ(Screen::Of(runtime).width(), 180);
+  EXPECT_EQ(Screen::Of(runtime).height(), 320);
   runtime.LoadSceneNow([](Runtime& rt) { Samples::BuildDemoScene(rt); });
   runtime.Tick(1.0f / 60.0f);
   display->Render(runtime);
@@ -111,9 +111,9 @@ TEST(Display, WindowedUnderTheOffscreenDriverDrawsAndReadsBack) {
   press.button.x = 10;
   press.button.y = 20;
   ASSERT_EQ(SDL_PushEvent(&press), 1);
-  Input input;
+  Input& input = Input::Of(runtime);
   input.BeginFrame();
-  display->PumpEvents(input);
+  display->PumpEvents(runtime);
   ASSERT_EQ(input.fingers().size(), 1u);
   const float perPoint = static_cast<float>(display->height()) / 200.0f;
   EXPECT_NEAR(input.fingers()[0].screenPosition.y, static_cast<float>(display->height()) - 20 * perPoint, 1e-3f);

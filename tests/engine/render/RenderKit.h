@@ -38,7 +38,7 @@ class RenderKit {
       ADD_FAILURE() << error;
       return;
     }
-    Engine::Screen::Current().SetSize(Width, Height);
+    Engine::Screen::Of(runtime).SetSize(Width, Height);
     target = std::make_unique<Engine::OffscreenTarget>(Width, Height);
     renderer = std::make_unique<Engine::Renderer>(options);
   }

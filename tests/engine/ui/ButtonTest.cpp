@@ -27,7 +27,6 @@ class ButtonFixture : public ::testing::Test {
   void SetUp() override {
     UiMethodTable::Register<&StartCounter::StartMethod>("StartCounter", "StartMethod");
     UiMethodTable::Register<&StartCounter::Reset>("StartCounter", "Reset");
-    Screen::Current().SetSize(1080, 1920);
     SceneObject& managers = runtime.CreateObject("Managers");
     counter = &managers.AddComponent<StartCounter>();
     SceneObject& ui = runtime.CreateObject("UI");
@@ -36,12 +35,11 @@ class ButtonFixture : public ::testing::Test {
     button->anchor = UiAnchor::Center;
     button->size = {400, 200};  // pixels 340..740 x 860..1060 on this screen
     button->onClick.push_back({Ref<SceneObject>(managers), "StartCounter", "StartMethod"});
-    input.SetFingerClaimer(&UiSystem::Current());
+    UiSystem::Of(runtime);  // claims the fingers of the runtime's input
   }
-  void TearDown() override { input.SetFingerClaimer(nullptr); }
 
   Runtime runtime;
-  Input input;
+  Input& input = Input::Of(runtime);
   StartCounter* counter = nullptr;
   Button* button = nullptr;
 };

@@ -36,7 +36,7 @@ TEST(DemoSceneFile, LoadsAndDrawsTheSkyTheBallAndThePlayButton) {
   kit.camera = kit.runtime.FindObject("Main Camera")->GetComponent<Camera>();
   ASSERT_NE(kit.camera, nullptr);
   UiDrawList ui;
-  UiSystem::Current().Draw(kit.runtime, Screen::Current(), ui);
+  UiSystem::Of(kit.runtime).Draw(kit.runtime, Screen::Of(kit.runtime), ui);
   const Image& image = kit.Draw(&ui);
 
   // Above the horizon the sky blends from its horizon colour (0xdcefff) toward its top colour (0x5aa7e8).

@@ -35,7 +35,7 @@ class UiLayout : public ::testing::TestWithParam<ScreenCase> {
     bottom = &Add(root, UiAnchor::Bottom, {0, 100}, {900, 400});
     full = &Add(root, UiAnchor::Stretch, {0, 0}, {0, 0});
     child = &Add(bottom->sceneObject(), UiAnchor::TopLeft, {10, -10}, {100, 50});
-    UiSystem::Current().Layout(runtime, screen);
+    UiSystem::Of(runtime).Layout(runtime, screen);
   }
 
   Panel& Add(SceneObject& parent, UiAnchor anchor, Vec2 position, Vec2 size) {
@@ -105,11 +105,11 @@ TEST(UiDraw, InactiveObjectsAndDisabledElementsDrawNothing) {
   auto& a = runtime.CreateObject("A", &root.node()).AddComponent<Panel>();
   auto& b = runtime.CreateObject("B", &root.node()).AddComponent<Panel>();
   UiDrawList list;
-  UiSystem::Current().Draw(runtime, screen, list);
+  UiSystem::Of(runtime).Draw(runtime, screen, list);
   EXPECT_EQ(list.vertices().size(), 12u);
   a.sceneObject().SetActive(false);
   b.SetEnabled(false);
-  UiSystem::Current().Draw(runtime, screen, list);
+  UiSystem::Of(runtime).Draw(runtime, screen, list);
   EXPECT_TRUE(list.vertices().empty());
 }
 

@@ -26,8 +26,7 @@ namespace CoreTests {
 class CoreHarness : public ::testing::Test, public Engine::ISceneListListener {
  public:
   ~CoreHarness() override {
-    _runtime.reset();  // its teardown may still reach the scene list and the settings
-    _scenes.reset();
+    _runtime.reset();  // with its scene list; its teardown may still reach the settings
   }
 
  protected:
@@ -58,13 +57,14 @@ class CoreHarness : public ::testing::Test, public Engine::ISceneListListener {
 
   // A fresh launch in scene `scene`, as the platform starts a run.
   void Start(int scene = 0) {
-    Ostwick::Core::LevelManager::Reset();
-    Engine::Input::Current() = Engine::Input();
+    _runtime.reset();
     _settings = std::make_unique<Engine::StoredSettings>(folder.path() / "data");
     _assets = std::make_unique<Engine::AssetDatabase>(folder.path() / "content", Engine::LayerNames());
     _loader = std::make_unique<Engine::SceneLoader>(*_assets);
     _runtime = std::make_unique<Engine::Runtime>();
-    _scenes = std::make_unique<Engine::SceneList>(*_runtime, *_loader, Engine::SceneList::ReadList(*_assets));
+    _runtime->services().Provide(*_settings);
+    _scenes =
+        &_runtime->services().Emplace<Engine::SceneList>(*_runtime, *_loader, Engine::SceneList::ReadList(*_assets));
     _scenes->SetListener(this);
     requests.clear();
     _scenes->LoadSceneNow(scene);
@@ -74,7 +74,7 @@ class CoreHarness : public ::testing::Test, public Engine::ISceneListListener {
   // Runs frames, feeding the script (if any) by frame number from 0.
   void Frames(int count = 1) {
     for (int i = 0; i < count; ++i, ++_frame) {
-      Engine::Input& input = Engine::Input::Current();
+      Engine::Input& input = Engine::Input::Of(*_runtime);
       input.BeginFrame();
       if (_script) {
         _script->Apply(_frame, input);
@@ -100,7 +100,7 @@ class CoreHarness : public ::testing::Test, public Engine::ISceneListListener {
   std::unique_ptr<Engine::StoredSettings> _settings;
   std::unique_ptr<Engine::AssetDatabase> _assets;
   std::unique_ptr<Engine::SceneLoader> _loader;
-  std::unique_ptr<Engine::SceneList> _scenes;
+  Engine::SceneList* _scenes = nullptr;  // owned by the runtime
   std::unique_ptr<Engine::Runtime> _runtime;
   std::optional<Engine::InputScript> _script;
   int _frame = 0;

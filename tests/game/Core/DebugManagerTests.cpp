@@ -33,9 +33,9 @@ TEST_F(DebugManagerTest, WithDebugModeOffQuitStillWorksAndTheRestDoesNot) {
   Frames(2);
   EXPECT_FALSE(invincible());
   EXPECT_TRUE(requests.empty());
-  EXPECT_FALSE(Engine::Input::Current().quitRequested());
+  EXPECT_FALSE(Engine::Input::Of(runtime()).quitRequested());
   Frames(1);
-  EXPECT_TRUE(Engine::Input::Current().quitRequested());
+  EXPECT_TRUE(Engine::Input::Of(runtime()).quitRequested());
 }
 
 TEST_F(DebugManagerTest, RestartKeyAndMiddleClickInOneFrameRestartOnce) {

@@ -112,7 +112,7 @@ TEST(InputManagerTest, TouchSequences) {
     log->Listen(*manager);
     TeleportTest::FingerScript script(runtime);
     for (std::size_t i = 0; i < c.frames.size(); ++i) {
-      auto& input = Engine::Input::Current();
+      auto& input = Engine::Input::Of(runtime);
       input.BeginFrame();
       for (const Action& a : c.frames[i].actions) {
         a(input, *manager);

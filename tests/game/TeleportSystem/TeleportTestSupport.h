@@ -51,7 +51,7 @@ class FingerScript {
   FingerScript(const FingerScript&) = delete;
   FingerScript& operator=(const FingerScript&) = delete;
 
-  static Engine::Input& input() { return Engine::Input::Current(); }
+  Engine::Input& input() { return Engine::Input::Of(_runtime); }
   float frameTime() const { return _frameTime; }
 
   void Down(Vec2 at, std::int64_t id = 1) {

@@ -30,13 +30,14 @@ TEST(ArrayOperationsTest, SearchesByPredicateAndValue) {
 TEST(ArrayOperationsTest, GetRandomDrawsEveryElementAndRefusesEmpty) {
   const std::vector<int> a = {1, 2, 3};
   std::vector<int> seen(4, 0);
+  Engine::Random random;
   for (int i = 0; i < 300; ++i) {
-    ++seen[static_cast<std::size_t>(ArrayOperations::GetRandom(a))];
+    ++seen[static_cast<std::size_t>(ArrayOperations::GetRandom(a, random))];
   }
   EXPECT_GT(seen[1], 0);
   EXPECT_GT(seen[2], 0);
   EXPECT_GT(seen[3], 0);
-  EXPECT_THROW(ArrayOperations::GetRandom(std::vector<int>{}), std::out_of_range);
+  EXPECT_THROW(ArrayOperations::GetRandom(std::vector<int>{}, random), std::out_of_range);
 }
 
 TEST(PoolUtilsTest, RemoveEfficientMovesTheLastIntoTheGap) {

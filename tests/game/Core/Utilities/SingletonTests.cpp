@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,42 @@ TEST(SingletonTest, OldSingletonIsFoundOnFirstUseAndSearchedAgainWhenGone) {
   runtime.Tick(0.02f);
   inactive.SetActive(true);
   EXPECT_EQ(Lazy::I()->name(), "Off");
+}
+
+// An editor and its preview: each runtime registers its own instance and reads it during its own frames.
+class Reader : public Engine::Behaviour {
+ public:
+  Manager* manager = nullptr;
+  Lazy* lazy = nullptr;
+
+ protected:
+  void OnFrame() override {
+    manager = Manager::I.Get();
+    lazy = Lazy::I();
+  }
+};
+
+TEST(SingletonTest, EachRuntimeHasItsOwnInstance) {
+  auto a = std::make_unique<Engine::Runtime>();
+  auto b = std::make_unique<Engine::Runtime>();
+  auto fill = [](Engine::Runtime& r) {
+    Engine::SceneObject& o = r.CreateObject("Managers");
+    o.AddComponent<Lazy>();
+    o.AddComponent<Manager>();
+    return &o.AddComponent<Reader>();
+  };
+  Reader* ra = fill(*a);
+  Reader* rb = fill(*b);
+  a->Tick(0.02f);
+  b->Tick(0.02f);
+  ASSERT_NE(rb->sceneObject().GetComponent<Manager>(), nullptr) << "the second runtime's instance is no duplicate";
+  EXPECT_EQ(ra->manager, ra->sceneObject().GetComponent<Manager>());
+  EXPECT_EQ(rb->manager, rb->sceneObject().GetComponent<Manager>());
+  EXPECT_EQ(ra->lazy, ra->sceneObject().GetComponent<Lazy>());
+  EXPECT_EQ(rb->lazy, rb->sceneObject().GetComponent<Lazy>());
+  a.reset();
+  b->Tick(0.02f);
+  EXPECT_EQ(rb->manager, rb->sceneObject().GetComponent<Manager>());
 }
 
 }  // namespace

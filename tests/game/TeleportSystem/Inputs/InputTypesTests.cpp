@@ -37,7 +37,6 @@ TEST(JoystickInputTest, TheDragSinceTouchDown) {
 }
 
 TEST(TapInputTest, ThePointedSpotRelativeToTheCentreObject) {
-  Engine::Screen::Current().SetSize(1080, 1920);
   Engine::Runtime runtime;
   TapInput* tap = nullptr;
   Engine::Camera* camera = nullptr;
@@ -73,7 +72,6 @@ TEST(TapInputTest, ThePointedSpotRelativeToTheCentreObject) {
 // The constant shake moves the camera below the rig while the finger is down; the same touch once landed between
 // x = -0.11 and +0.14 depending on the seed.
 TEST(TapInputTest, AimsThroughTheUnshakenRig) {
-  Engine::Screen::Current().SetSize(1080, 1920);
   Engine::Runtime runtime;
   TapInput* tap = nullptr;
   Engine::SceneNode* lens = nullptr;

@@ -77,7 +77,7 @@ TEST(EnergyProvidersTest, CurvesOfTheChargeAndOverloadFractions) {
 TEST(EnergyProvidersTest, DischargeBeforeTheManagerOnItsObjectStillCharges) {
   Engine::LogRecorder logs;
   EnergyScene scene(/*providersFirst=*/true);
-  Engine::Input& input = Engine::Input::Current();
+  Engine::Input& input = Engine::Input::Of(scene.runtime);
   input.LiftAll();
   input.BeginFrame();
   input.FingerDown(1, {540, 400});
