@@ -24,10 +24,6 @@ PreviewPanel::PreviewPanel(ContentProject& project, std::filesystem::path dataDi
 
 PreviewPanel::~PreviewPanel() {
   _session.reset();
-  Engine::Input& input = Engine::Input::Current();
-  if (input.fingerClaimer() == &Engine::UiSystem::Current()) {
-    input.SetFingerClaimer(nullptr);
-  }
 }
 
 void PreviewPanel::Restart(int sceneIndex) {
@@ -36,9 +32,6 @@ void PreviewPanel::Restart(int sceneIndex) {
   _sceneIndex = sceneIndex;
   _revision = _project.revision();
   ++_restarts;
-  Engine::Input& input = Engine::Input::Current();
-  input = Engine::Input();
-  input.SetFingerClaimer(&Engine::UiSystem::Current());
   _fingerDown = false;
   PreviewSession::Options options;
   options.sceneIndex = sceneIndex;
@@ -46,6 +39,7 @@ void PreviewPanel::Restart(int sceneIndex) {
   options.setup = [](Engine::Runtime&) { Ostwick::Core::LevelManager::Reset(); };
   try {
     _session = std::make_unique<PreviewSession>(_project.database(), _project.settings(), options);
+    Engine::Screen::Of(_session->runtime()).SetSize(PictureWidth, PictureHeight);
   } catch (const std::exception& e) {
     _session.reset();
     _failure = e.what();
@@ -53,7 +47,7 @@ void PreviewPanel::Restart(int sceneIndex) {
 }
 
 void PreviewPanel::FeedMouse() {
-  Engine::Input& input = Engine::Input::Current();
+  Engine::Input& input = Engine::Input::Of(_session->runtime());
   input.BeginFrame();
   const ImGuiIO& io = ImGui::GetIO();
   const float u = (io.MousePos.x - _imageX) / _imageW;
@@ -79,11 +73,11 @@ void PreviewPanel::Render() {
     _renderer = std::make_unique<Engine::Renderer>(options);
     _target = std::make_unique<PreviewTarget>(PictureWidth, PictureHeight);
   }
-  Engine::Screen& screen = Engine::Screen::Current();
+  Engine::Screen& screen = Engine::Screen::Of(_session->runtime());
   if (screen.width() != PictureWidth || screen.height() != PictureHeight) {
     screen.SetSize(PictureWidth, PictureHeight);
   }
-  Engine::UiSystem::Current().Draw(_session->runtime(), screen, _overlay);
+  Engine::UiSystem::Of(_session->runtime()).Draw(_session->runtime(), screen, _overlay);
   _renderer->Render(_session->runtime(), PictureWidth, PictureHeight, _target->framebuffer(), &_overlay);
 }
 

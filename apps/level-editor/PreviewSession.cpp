@@ -3,13 +3,16 @@
 #include "engine/app/ProjectPhysics.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ProjectSettings.h"
+#include "engine/ui/UiSystem.h"
 
 namespace Editor {
 
 PreviewSession::PreviewSession(Engine::AssetDatabase& assets, const Engine::ProjectSettings& project,
                                const Options& options)
     : _settings(options.dataDir), _loader(assets), _physics(_runtime, Engine::ToPhysicsSettings(project)) {
-  _scenes.emplace(_runtime, _loader, Engine::SceneList::ReadList(assets));
+  _runtime.services().Provide(_settings);
+  _scenes = &_runtime.services().Emplace<Engine::SceneList>(_runtime, _loader, Engine::SceneList::ReadList(assets));
+  Engine::UiSystem::Of(_runtime);  // its buttons claim the fingers the editor feeds
   Engine::Clock& clock = _runtime.clock();
   clock.SetFixedDeltaTime(project.fixedDeltaTime);
   clock.SetMaximumDeltaTime(project.maximumDeltaTime);

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "engine/app/SceneList.h"
 #include "engine/app/StoredSettings.h"
@@ -18,9 +17,9 @@ struct ProjectSettings;
 
 namespace Editor {
 
-// One play of a scene beside the editor: a runtime of its own with its physics world, scene list and stored settings,
-// reading the editor's loaded assets (so unsaved edits show). It is made anew for every restart, as the game makes a
-// fresh world for each run.
+// One play of a scene beside the editor: a runtime of its own with its physics world, scene list, stored settings,
+// input, screen and UI, reading the editor's loaded assets (so unsaved edits show). It is made anew for every restart,
+// as the game makes a fresh world for each run.
 class PreviewSession {
  public:
   struct Options {
@@ -48,8 +47,8 @@ class PreviewSession {
  private:
   Engine::StoredSettings _settings;
   Engine::SceneLoader _loader;
-  std::optional<Engine::SceneList> _scenes;  // outlives the runtime, whose teardown may still ask for it
   Engine::Runtime _runtime;
+  Engine::SceneList* _scenes = nullptr;  // the runtime's own, which outlives its scene's teardown
   Engine::PhysicsWorld _physics;
 };
 
