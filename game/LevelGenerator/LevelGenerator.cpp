@@ -25,7 +25,7 @@ LevelGenerator* LevelGenerator::Instance(const Engine::Runtime& runtime) {
 }
 
 std::optional<LevelGenerator::Segments> LevelGenerator::GetLevel(int levelIndex) const {
-  EngineRandomSource random(Engine::Random::Shared());
+  EngineRandomSource random(Engine::Random::Of(*this));
   return GetLevel(levelIndex, random);
 }
 
