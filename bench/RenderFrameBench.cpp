@@ -109,8 +109,8 @@ BENCHMARK(BM_RenderFrame)
 // The preparation alone, without a GL context: the render queue of the main camera's view built from the demo
 // scene, with every cube moved before each build, as in play. What the renderer's prepare_ms spends most of.
 void BM_RenderQueueBuild(benchmark::State& state) {
-  Screen::Current().SetSize(Width, Height);
   Runtime runtime;
+  Screen::Of(runtime).SetSize(Width, Height);
   const int cubes = static_cast<int>(state.range(0));
   runtime.LoadSceneNow([cubes](Runtime& rt) { Samples::BuildDemoScene(rt, {cubes, true}); });
   runtime.Tick(1.0f / 60.0f);

@@ -15,7 +15,6 @@
 #include "engine/app/IFramePresenter.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Log.h"
-#include "engine/render/Screen.h"
 #include "game/Core/LevelManager.h"
 #include "game/GameTypes.h"
 #include "support/AllocationCounter.h"
@@ -52,8 +51,6 @@ Engine::RunReport RunLevel1(const DataFolder& data, int frames, Engine::IFramePr
   options.sceneIndex = 0;
   options.frames = frames;
   options.dataDir = data.path.string();
-  // The loop sizes the screen itself only when nothing presents its frames.
-  Engine::Screen::Current().SetSize(options.width, options.height);
   Engine::FrameLoop loop(options);
   loop.SetPresenter(&presenter);
   loop.SetSetup([](Engine::Runtime&, const Engine::ProjectSettings&) { Ostwick::Core::LevelManager::Reset(); });
@@ -105,7 +102,7 @@ class Replays final : public Engine::IFramePresenter {
   }
   static int FramesFor(int count) { return (count + 1) * Every; }
 
-  void BeforeFrame(Engine::Input&, std::int64_t) override {
+  void BeforeFrame(Engine::Runtime&, std::int64_t) override {
     _frameStart = Clock::now();
     _allocationsBefore = Bench::AllocationCount();
   }

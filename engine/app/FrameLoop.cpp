@@ -137,10 +137,9 @@ RunReport FrameLoop::Run() {
     const int frames = _options.frames
                            ? *_options.frames
                            : (script && script->frames() ? *script->frames() : RunnerOptions::DefaultFrames);
+    Screen::Of(runtime).SetSize(_options.width, _options.height);
     if (_presenter != nullptr) {
       _presenter->BeginRun(runtime, frames);  // a display keeps the screen at its picture's size
-    } else {
-      Screen::Of(runtime).SetSize(_options.width, _options.height);
     }
     PhysicsWorld physics(runtime, ToPhysicsSettings(project));
     scenes->SetListener(trace.get());
