@@ -18,6 +18,7 @@ PreviewSession::PreviewSession(Engine::AssetDatabase& assets, const Engine::Proj
   clock.SetMaximumDeltaTime(project.maximumDeltaTime);
   clock.SetTargetFrameRate(project.targetFrameRate);
   if (options.setup) {
+    const Engine::Runtime::Entered entered(_runtime);  // class-level game state set up here is the preview's
     options.setup(_runtime);
   }
   _scenes->LoadSceneNow(options.sceneIndex);

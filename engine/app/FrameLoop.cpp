@@ -149,6 +149,7 @@ RunReport FrameLoop::Run() {
     clock.SetMaximumDeltaTime(project.maximumDeltaTime);
     clock.SetTargetFrameRate(project.targetFrameRate);
     if (_setup) {
+      const Runtime::Entered entered(runtime);  // class-level game state set up here is the runtime's
       _setup(runtime, project);
     }
 

@@ -37,6 +37,8 @@ class SceneList {
   // The runtime owns its scene list (Runtime::services().Emplace<SceneList>), so that the list outlives the scene's
   // teardown; none when the runtime has none.
   static SceneList* Of(const Runtime& runtime);
+  // None for none: SceneList::Of(Runtime::Running()) from class-level code.
+  static SceneList* Of(const Runtime* runtime) { return runtime != nullptr ? Of(*runtime) : nullptr; }
   // Reads and checks the list file: every entry must name a scene file that exists. Raises LoadError.
   static std::vector<std::string> ReadList(const AssetDatabase& assets, std::string_view contentPath = "scenes.json");
 

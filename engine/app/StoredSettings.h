@@ -26,6 +26,8 @@ class StoredSettings {
 
   // The settings a runtime was given (Runtime::services().Provide or Emplace); none when it has none.
   static StoredSettings* Of(const Runtime& runtime);
+  // None for none: StoredSettings::Of(Runtime::Running()) from class-level code.
+  static StoredSettings* Of(const Runtime* runtime) { return runtime != nullptr ? Of(*runtime) : nullptr; }
   // $XDG_DATA_HOME/<app>, or ~/.local/share/<app> when it is unset (the folder SDL_GetPrefPath gives); `app` is the
   // game's own folder name, such as "Studio/Game".
   static std::filesystem::path DefaultFolder(const std::filesystem::path& app);

@@ -20,7 +20,7 @@ LevelManager::LevelState& LevelManager::State() {
 
 void LevelManager::LoadLevel(int sceneIndex) {
   Engine::Runtime* runtime = Engine::Runtime::Running();
-  Engine::SceneList* scenes = runtime != nullptr ? Engine::SceneList::Of(*runtime) : nullptr;
+  Engine::SceneList* scenes = Engine::SceneList::Of(runtime);
   const int count = scenes != nullptr ? scenes->sceneCount() : 0;
   if (sceneIndex < 0 || sceneIndex >= count) {
     throw Engine::Error(fmt::format("{0} Out of build range", sceneIndex));
@@ -33,10 +33,8 @@ void LevelManager::LoadLevel(int sceneIndex) {
 }
 
 void LevelManager::RestartLevel() {
-  if (Engine::Runtime* runtime = Engine::Runtime::Running()) {
-    if (Engine::SceneList* scenes = Engine::SceneList::Of(*runtime)) {
-      scenes->LoadScene(State().currentSceneIndex);
-    }
+  if (Engine::SceneList* scenes = Engine::SceneList::Of(Engine::Runtime::Running())) {
+    scenes->LoadScene(State().currentSceneIndex);
   }
   OnResetLevel.Raise();
 }
@@ -50,8 +48,7 @@ void LevelManager::GetLevelFromMemory() {
   if (state.currentSceneIndex != 0) {
     return;
   }
-  const Engine::Runtime* runtime = Engine::Runtime::Running();
-  const Engine::StoredSettings* settings = runtime != nullptr ? Engine::StoredSettings::Of(*runtime) : nullptr;
+  const Engine::StoredSettings* settings = Engine::StoredSettings::Of(Engine::Runtime::Running());
   const int stored = settings != nullptr ? settings->GetInt(LevelKey, 0) : 0;
   if (stored != state.currentSceneIndex) {
     SetCurrentSceneIndex(stored);

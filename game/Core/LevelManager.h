@@ -37,7 +37,7 @@ class LevelManager {
   // Back to the state of a fresh launch (a new runtime starts there anyway).
   static void Reset();
   // The launch opened a scene the player asked for (on the command line): the stored level is not restored over it.
-  static void SkipStoredLevel() { _gameStarted = true; }
+  static void SkipStoredLevel() { State().gameStarted = true; }
 
   // What a runtime keeps for it.
   struct LevelState {

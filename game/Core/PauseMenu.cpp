@@ -25,7 +25,7 @@ void PauseMenu::Describe(Engine::Fields<PauseMenu>& f) {
 }
 
 void PauseMenu::OnFrame() {
-  const Engine::Input& input = Engine::Input::Current();
+  const Engine::Input& input = Engine::Input::Of(*this);
   if (_isPaused) {
     if (input.GetKeyDown(pauseKey)) {
       Resume();
@@ -76,7 +76,7 @@ void PauseMenu::Restart() {
 }
 
 void PauseMenu::Quit() {
-  Engine::Input::Current().RequestQuit();
+  Engine::Input::Of(*this).RequestQuit();
 }
 
 }  // namespace Ostwick::Core

@@ -20,7 +20,7 @@ void PressButtonOnKey::OnFrame() {
   if (button == nullptr || !button->interactable || !button->isActiveAndEnabled()) {
     return;
   }
-  const Engine::Input& input = Engine::Input::Current();
+  const Engine::Input& input = Engine::Input::Of(*this);
   if (std::any_of(keys.begin(), keys.end(), [&input](Engine::Key k) { return input.GetKeyDown(k); })) {
     button->Click();
   }

@@ -6,7 +6,7 @@
 namespace Ostwick::ResultControl {
 
 void NextLevel::GoToNextLevel() {
-  const Engine::SceneList* scenes = Engine::SceneList::Current();
+  const Engine::SceneList* scenes = Engine::SceneList::Of(runtime());
   const int count = scenes != nullptr ? scenes->sceneCount() : 0;
   if (count == 0) {
     return;

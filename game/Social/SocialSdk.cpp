@@ -5,6 +5,7 @@
 
 #include "engine/app/StoredSettings.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 
 namespace Ostwick::Social {
 
@@ -23,7 +24,7 @@ void SocialSdk::ActivateApp() {
   }
   ++_activations;
   Engine::Log::Info("Social SDK: {} (launch activation)", ActivateAppEvent);
-  const Engine::StoredSettings* settings = Engine::StoredSettings::Current();
+  const Engine::StoredSettings* settings = Engine::StoredSettings::Of(Engine::Runtime::Running());
   if (settings == nullptr) {
     return;
   }

@@ -18,7 +18,7 @@ void EndParticles::OnEndingLevel() {
 }
 
 void EndParticles::OnFrame() {
-  if (Engine::Input::Current().GetKeyDown(Engine::Key::J)) {
+  if (Engine::Input::Of(*this).GetKeyDown(Engine::Key::J)) {
     OnEndingLevel();
   }
 }

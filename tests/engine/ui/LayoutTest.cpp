@@ -137,7 +137,7 @@ TEST(UiNodeScale, ScalesLayoutDrawingAndTouchesAboutTheElementsCentre) {
   card.node().SetLocalScale({0.5f, 0.5f, 1.0f});
 
   UiDrawList list;
-  UiSystem::Current().Draw(runtime, screen, list);
+  UiSystem::Of(runtime).Draw(runtime, screen, list);
   const Rect r = panel.screenRect();
   EXPECT_FLOAT_EQ(r.width, 200.0f);
   EXPECT_FLOAT_EQ(r.height, 100.0f);
@@ -155,13 +155,13 @@ TEST(UiNodeScale, ScalesLayoutDrawingAndTouchesAboutTheElementsCentre) {
     maxX = std::max(maxX, list.vertices()[i].x);
   }
   EXPECT_LE(maxX - minX, 200.0f + 2.0f);
-  EXPECT_EQ(UiSystem::Current().ButtonAt(runtime, {inner.screenRect().center().x, inner.screenRect().center().y}),
+  EXPECT_EQ(UiSystem::Of(runtime).ButtonAt(runtime, {inner.screenRect().center().x, inner.screenRect().center().y}),
             &inner);
-  EXPECT_EQ(UiSystem::Current().ButtonAt(runtime, {450.0f, 1005.0f}), nullptr)
+  EXPECT_EQ(UiSystem::Of(runtime).ButtonAt(runtime, {450.0f, 1005.0f}), nullptr)
       << "where the unscaled button would have been";
 
   card.node().SetLocalScale({0.0f, 0.0f, 1.0f});
-  UiSystem::Current().Draw(runtime, screen, list);
+  UiSystem::Of(runtime).Draw(runtime, screen, list);
   EXPECT_TRUE(list.vertices().empty()) << "scaled to nothing, nothing is drawn";
 }
 

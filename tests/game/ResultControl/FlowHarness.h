@@ -32,10 +32,8 @@ namespace FlowTests {
 class FlowHarness : public ::testing::Test, public Engine::ISceneListListener {
  public:
   ~FlowHarness() override {
-    Engine::Input::Current().SetFingerClaimer(nullptr);
     _physics.reset();
-    _runtime.reset();
-    _scenes.reset();
+    _runtime.reset();  // with its scene list
   }
 
  protected:
@@ -48,15 +46,14 @@ class FlowHarness : public ::testing::Test, public Engine::ISceneListListener {
     _loader = std::make_unique<Engine::SceneLoader>(*_assets);
     _runtime = std::make_unique<Engine::Runtime>();
     _physics = std::make_unique<Engine::PhysicsWorld>(*_runtime, Engine::ToPhysicsSettings(_project));
-    _scenes = std::make_unique<Engine::SceneList>(*_runtime, *_loader, Engine::SceneList::ReadList(*_assets));
+    _runtime->services().Provide(*_settings);
+    _scenes =
+        &_runtime->services().Emplace<Engine::SceneList>(*_runtime, *_loader, Engine::SceneList::ReadList(*_assets));
     _scenes->SetListener(this);
     Engine::Clock& clock = _runtime->clock();
     clock.SetFixedDeltaTime(_project.fixedDeltaTime);
     clock.SetMaximumDeltaTime(_project.maximumDeltaTime);
-    Engine::Screen::Current().SetSize(1080, 1920);
-    Engine::Input& input = Engine::Input::Current();
-    input = Engine::Input();
-    input.SetFingerClaimer(&Engine::UiSystem::Current());
+    Engine::UiSystem::Of(*_runtime);  // takes the fingers that press its buttons
     Ostwick::Core::LevelManager::Reset();
     Ostwick::Social::SocialSdk::BeginLaunch();
   }
@@ -75,7 +72,7 @@ class FlowHarness : public ::testing::Test, public Engine::ISceneListListener {
   // One frame: the input of the frame is given by `feed`, then the runtime ticks at 60 frames per second.
   template <class F>
   void Frame(F&& feed) {
-    Engine::Input& input = Engine::Input::Current();
+    Engine::Input& input = Engine::Input::Of(*_runtime);
     input.BeginFrame();
     feed(input);
     for (Engine::Key k : _pressed) {
@@ -103,7 +100,7 @@ class FlowHarness : public ::testing::Test, public Engine::ISceneListListener {
   // A key that goes down in the next frame and up after it.
   void Press(Engine::Key key) {
     Frame([&](Engine::Input& input) { input.KeyDown(key); });
-    Engine::Input::Current().KeyUp(key);
+    Engine::Input::Of(*_runtime).KeyUp(key);
   }
   void FingerDown(Engine::Vec2 at = {540, 1000}) {
     Frame([&](Engine::Input& input) { input.FingerDown(1, at); });
@@ -146,7 +143,7 @@ class FlowHarness : public ::testing::Test, public Engine::ISceneListListener {
   std::unique_ptr<Engine::StoredSettings> _settings;
   std::unique_ptr<Engine::AssetDatabase> _assets;
   std::unique_ptr<Engine::SceneLoader> _loader;
-  std::unique_ptr<Engine::SceneList> _scenes;
+  Engine::SceneList* _scenes = nullptr;  // owned by the runtime
   std::unique_ptr<Engine::Runtime> _runtime;
   std::unique_ptr<Engine::PhysicsWorld> _physics;
   std::vector<Engine::Key> _pressed;
