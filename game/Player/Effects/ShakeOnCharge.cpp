@@ -40,7 +40,7 @@ void ShakeOnCharge::OnDestroy() {
 }
 
 void ShakeOnCharge::Shake(float energy) {
-  Engine::Random& random = Engine::Random::Shared();
+  Engine::Random& random = Engine::Random::Of(*this);
   const float rx = random.Range(-1.0f, 1.0f);
   const float ry = random.Range(-1.0f, 1.0f);
   const float rz = random.Range(-1.0f, 1.0f);
