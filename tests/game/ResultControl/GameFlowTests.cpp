@@ -76,7 +76,7 @@ TEST_F(GameFlowTest, TheRunnerIsHeldAndTheInputOffUntilTheStartButton) {
 TEST_F(GameFlowTest, TappingTheStartButtonStartsPlayAndTheTapNeverCharges) {
   Open(0);
   Frames(40);
-  Engine::UiSystem::Current().Layout(runtime(), Engine::Screen::Current());
+  Engine::UiSystem::Of(runtime()).Layout(runtime(), Engine::Screen::Of(runtime()));
   const Engine::Rect r = Find("Start Button").GetComponent<Engine::Button>()->screenRect();
   ASSERT_GT(r.width, 0.0f);
   FingerDown({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
