@@ -99,7 +99,11 @@ void RigidBody::AddForce(Vec3 force, ForceMode mode) {
       body.setLinearVelocity(body.getLinearVelocity() + f);
       break;
   }
-  body.activate();
+  // A force wakes a sleeping body; an awake one keeps counting toward its rest, so that a steady push such as a
+  // gravity of its own does not keep a body that lies still in the simulation for good.
+  if (!body.isActive()) {
+    body.activate();
+  }
 }
 
 void RigidBody::Sleep() {

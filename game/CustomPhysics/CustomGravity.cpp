@@ -41,6 +41,11 @@ void CustomGravity::OnFixedStep() {
   if (Player::PlayerMovement::I->isMovementOverriden) {
     return;
   }
+  // Like the engine's own gravity, it leaves a body that has come to rest asleep: a force would wake it every step,
+  // and a lane strewn with resting bodies would keep them all in the simulation for good. A touch wakes it again.
+  if (_rb->IsSleeping()) {
+    return;
+  }
   _rb->AddForce(_world->gravity() * _currentGravityScale, Engine::ForceMode::Acceleration);
 }
 

@@ -62,6 +62,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, CustomGravityCases,
                            return n;
                          });
 
+// A body lying still under its own gravity once stayed awake for good (the force woke it every step), so a lane
+// strewn with resting bodies kept them all in the simulation.
+TEST(CustomGravity, ABodyAtRestFallsAsleepAndATouchWakesIt) {
+  ShatterScene s;
+  s.Ground({20, -0.5f, 0}, {4, 1, 4});
+  SceneObject& o = s.runtime.CreateObject("Bead");
+  o.node().SetPosition({20, 0.5f, 0});
+  RigidBody& rb = o.AddComponent<RigidBody>();
+  o.AddComponent<BoxCollider>();
+  o.AddComponent<CustomGravity>();
+  EXPECT_LT(s.FramesUntil([&] { return rb.IsSleeping(); }, 300), 300) << "asleep within a few seconds";
+  s.Frames(50);
+  EXPECT_TRUE(rb.IsSleeping()) << "its gravity leaves it asleep";
+  rb.SetVelocity({0, 2, 0});
+  s.Frames(15);
+  EXPECT_FALSE(rb.IsSleeping());
+  EXPECT_LT(rb.velocity().y, 0.0f) << "awake, it falls again";
+}
+
 TEST(CustomGravity, BodiesOfDifferentMassFallAlike) {
   ShatterScene s;
   CustomGravity* g = nullptr;
