@@ -31,11 +31,6 @@ Sandbox::Sandbox() {
   _project = Engine::ProjectSettings::Load(_content / "project.json", "project.json");
   Ostwick::RegisterGameTypes(Engine::TypeRegistry::Shared());
   Engine::Log::SetEcho(false);
-  // The copy goes with the process; libFuzzer ends with exit(), which runs this.
-  std::atexit([] {
-    std::error_code ec;
-    std::filesystem::remove_all(Get()._root, ec);
-  });
 }
 
 std::filesystem::path Sandbox::Write(std::string_view contentPath, std::string_view text) const {

@@ -12,8 +12,10 @@
 
 namespace Fuzz {
 
-// A copy of the shipped content folder, made once per process, that the fuzzed file is written into (as
+// A copy of the shipped content folder, made once per process under $TMPDIR, that the fuzzed file is written into (as
 // "fuzz/Input.json"), so that it can refer to the real templates and assets while the real folder stays untouched.
+// libFuzzer ends the process without running exit handlers: scripts/fuzz gives each run a TMPDIR of its own and
+// removes it afterwards.
 class Sandbox {
  public:
   static Sandbox& Get();
