@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +12,7 @@
 #include "engine/app/FrameLoop.h"
 #include "engine/app/RunnerOptions.h"
 #include "engine/assets/TypeRegistry.h"
+#include "game/Autoplay/AutoplayBot.h"
 #include "game/GameLaunch.h"
 #include "game/GameTypes.h"
 
@@ -21,6 +22,8 @@ constexpr const char* Program = "teleport-runner";
 constexpr const char* WindowTitle = "Teleport Runner";
 // Below the user's data folder; where the level reached is kept.
 constexpr const char* DataFolderName = "Ostwick/TeleportRunner";
+// A headless autoplay's frame budget when --frames does not give one: a minute of play.
+constexpr int AutoplayFrames = 3600;
 constexpr const char* Keys =
     "  hold a finger (or the left mouse button)   charge; time slows; lift it to teleport ahead\n"
     "  F12                                        quit\n"
@@ -67,6 +70,29 @@ void PrintReport(const Engine::RunReport& r) {
       r.quit ? "quit in" : "ended in", r.activeScene, r.scene.c_str());
 }
 
+// The autoplay's result line; false when it missed its goal.
+bool ReportAutoplay(const Ostwick::Autoplay::AutoplayBot& bot, const Engine::RunnerOptions& options,
+                    const Engine::RunReport& r) {
+  using Outcome = Ostwick::Autoplay::AutoplayBot::Outcome;
+  const char* goal = options.autoplayLose ? "lose" : "win";
+  if (!bot.goalReached()) {
+    const char* what = bot.outcome() == Outcome::Won    ? "won it"
+                       : bot.outcome() == Outcome::Lost ? "lost it"
+                                                        : "reached no end";
+    std::fprintf(stderr, "%s: autoplay: %s was to %s but %s within %lld frames\n", Program, r.scene.c_str(), goal,
+                 what, static_cast<long long>(r.frames));
+    return false;
+  }
+  std::string holds;
+  for (const int h : bot.holds()) {
+    holds += (holds.empty() ? "" : ",") + std::to_string(h);
+  }
+  std::printf("%s: autoplay: %s %s at frame %lld after %zu charges (held frames: %s)\n", Program,
+              options.autoplayLose ? "lost" : "won", r.scene.c_str(), static_cast<long long>(bot.outcomeFrame()),
+              bot.holds().size(), holds.empty() ? "none" : holds.c_str());
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,26 +115,33 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!options.headless && (presenter == nullptr || !presenter->interactive())) {
-    // The play command on a machine without a display: show what the game does, headless.
-    std::printf("teleport-runner: no display; running a short headless autoplay of the first scene\n");
+    // The play command on a machine without a display: show the game beating its first level, headless.
+    std::printf("teleport-runner: no display; the autoplay plays the first level headless\n");
     options.headless = true;
-    try {
-      const auto autoplay = Engine::FrameLoop::FindContentRoot(options.contentDir) / "autoplay.json";
-      if (options.script.empty() && std::filesystem::exists(autoplay)) {
-        options.script = autoplay.string();
-        // The script plays the first level, whatever level the player has reached.
-        if (options.sceneFile.empty() && !options.sceneIndex) {
-          options.sceneIndex = 0;
-        }
-      }
-    } catch (const Engine::UsageError&) {
-      // Run() reports the missing content folder.
+    options.autoplay = true;
+    if (options.sceneFile.empty() && !options.sceneIndex) {
+      options.sceneIndex = 0;  // whatever level the player has reached
     }
+  }
+  const bool window = presenter != nullptr && presenter->interactive();
+  std::optional<Ostwick::Autoplay::AutoplayBot> bot;
+  if (options.autoplay) {
+    if (!window && !options.frames) {
+      options.frames = AutoplayFrames;
+    }
+    bot.emplace(Ostwick::Autoplay::AutoplayBot::Options{
+        options.autoplayLose ? Ostwick::Autoplay::AutoplayBot::Goal::Lose : Ostwick::Autoplay::AutoplayBot::Goal::Win,
+        window});
   }
   Engine::FrameLoop runner(options);
   runner.SetPresenter(presenter.get());
   runner.SetDataFolderName(DataFolderName);
   runner.SetSetup(Ostwick::LaunchSetup(options));
+  if (bot) {
+    runner.SetInputSource([&bot](Engine::Runtime& runtime, Engine::Input& input, std::int64_t frame) {
+      bot->Feed(runtime, input, frame);
+    });
+  }
   try {
     Ostwick::RegisterGameTypes(Engine::TypeRegistry::Shared());
     const Engine::RunReport report = runner.Run();
@@ -117,6 +150,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s: %s\n", Program, line.c_str());
     }
     if (!report.unfinished.empty()) {
+      return 1;
+    }
+    if (bot && !window && !ReportAutoplay(*bot, options, report)) {
       return 1;
     }
   } catch (const Engine::UsageError& e) {

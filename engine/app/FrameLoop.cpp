@@ -170,6 +170,9 @@ RunReport FrameLoop::Run() {
       if (script) {
         script->Apply(static_cast<int>(frame), input);
       }
+      if (_inputSource) {
+        _inputSource(runtime, input, frame);
+      }
       if (_presenter != nullptr) {
         _presenter->BeforeFrame(runtime, frame);
       }

@@ -10,6 +10,7 @@
 namespace Engine {
 
 class IFramePresenter;
+class Input;
 class Runtime;
 struct ProjectSettings;
 
@@ -40,6 +41,10 @@ class FrameLoop {
   using Setup = std::function<void(Runtime&, const ProjectSettings&)>;
   void SetSetup(Setup setup) { _setup = std::move(setup); }
   void SetPresenter(IFramePresenter* presenter) { _presenter = presenter; }
+  // Feeds each frame's input after the script's events, before the frame runs: a player of the game's own (the
+  // autoplay) touches the screen here the way a finger does. It ends the run by asking the input to quit.
+  using InputSource = std::function<void(Runtime&, Input&, std::int64_t frame)>;
+  void SetInputSource(InputSource source) { _inputSource = std::move(source); }
   // The app's folder under the user's data folder (such as "Studio/Game"), for runs without --data-dir.
   void SetDataFolderName(std::filesystem::path name) { _dataFolderName = std::move(name); }
 
@@ -53,6 +58,7 @@ class FrameLoop {
  private:
   RunnerOptions _options;
   Setup _setup;
+  InputSource _inputSource;
   IFramePresenter* _presenter = nullptr;
   std::filesystem::path _dataFolderName;
 };

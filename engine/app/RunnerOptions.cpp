@@ -82,6 +82,14 @@ void Seed(RunnerOptions& o, const std::string& v) {
   o.seed = *seed;
 }
 
+void AutoplayGoal(RunnerOptions& o, const std::string& v) {
+  if (v != "win" && v != "lose") {
+    throw UsageError("--autoplay-goal " + v + ": expected win or lose");
+  }
+  o.autoplay = true;
+  o.autoplayLose = v == "lose";
+}
+
 void TraceLayers(RunnerOptions& o, const std::string& v) {
   o.traceLayers = SplitList(v);
   if (o.traceLayers.empty()) {
@@ -145,6 +153,10 @@ constexpr Option Options[] = {
      [](RunnerOptions& o, const std::string&) { o.headless = true; }},
     {"--windowed", nullptr, nullptr, "open a window, or fail when none can be had",
      [](RunnerOptions& o, const std::string&) { o.windowed = true; }},
+    {"--autoplay", nullptr, nullptr,
+     "the game plays itself by touch; headless, the run ends once the level is won (exit 1 if it is not)",
+     [](RunnerOptions& o, const std::string&) { o.autoplay = true; }},
+    {"--autoplay-goal", nullptr, "win|lose", "what the autoplay plays for (win); implies --autoplay", AutoplayGoal},
     {"--scene", nullptr, "INDEX|FILE", "the scene to start in: a build index of the scene list or a scene file (0)",
      Scene},
     {"--frames", nullptr, "N", "frames to run (the script's count, else 600; a window runs until closed)", Frames},

@@ -21,6 +21,9 @@ struct RunnerOptions {
   bool headless = false;
   bool windowed = false;
   bool help = false;
+  // The game plays itself through the touch input; to lose rather than to win when autoplayLose.
+  bool autoplay = false;
+  bool autoplayLose = false;
   // Screenshots: written at the chosen frames (none given: the last frame).
   std::string screenshot;
   std::vector<std::int64_t> screenshotFrames;
