@@ -79,8 +79,8 @@ bool ReportAutoplay(const Ostwick::Autoplay::AutoplayBot& bot, const Engine::Run
     const char* what = bot.outcome() == Outcome::Won    ? "won it"
                        : bot.outcome() == Outcome::Lost ? "lost it"
                                                         : "reached no end";
-    std::fprintf(stderr, "%s: autoplay: %s was to %s but %s within %lld frames\n", Program, r.scene.c_str(), goal,
-                 what, static_cast<long long>(r.frames));
+    std::fprintf(stderr, "%s: autoplay: %s was to %s but %s within %lld frames\n", Program, r.scene.c_str(), goal, what,
+                 static_cast<long long>(r.frames));
     return false;
   }
   std::string holds;

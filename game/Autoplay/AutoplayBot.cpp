@@ -37,8 +37,11 @@ constexpr std::int64_t PanelReadFrames = 20;
 constexpr std::int64_t ResultReadFrames = 90;
 // Frames the result panel stays on screen before a run that does not keep playing ends.
 constexpr std::int64_t ResultShowFrames = 45;
-// How far above the ball the finger rests, in pixels: straight ahead of it.
-constexpr float AimHeight = 300.0f;
+// The least height of the finger above the ball, in pixels.
+constexpr float MinimumAimHeight = 300.0f;
+// Landings aim back toward the middle of the lane, so that the ball does not drift to its side.
+constexpr float LaneMiddle = 0.0f;
+constexpr float SteadyPixels = 12.0f;
 
 const Engine::Text* ButtonText(const Engine::Button& button) {
   const Engine::SceneObject& object = button.sceneObject();
@@ -132,13 +135,13 @@ void AutoplayBot::Play(const Engine::Runtime& runtime, Engine::Input& input) {
   const Player::PlayerController* controller = Player::PlayerController::I.Get();
   const Core::InputManager* inputManager = Core::InputManager::I.Get();
   const TeleportManager* manager = TeleportManager::I.Get();
-  if (controller == nullptr || controller->player.Get() == nullptr || manager == nullptr ||
-      inputManager == nullptr || !inputManager->canGetInput) {
+  if (controller == nullptr || controller->player.Get() == nullptr || manager == nullptr || inputManager == nullptr ||
+      !inputManager->canGetInput) {
     Lift(input);
     return;
   }
   const Engine::Vec3 ball = controller->player->node().position();
-  const std::optional<Engine::Vec2> aim = AimPoint(ball);
+  const std::optional<Engine::Vec2> aim = AimPoint(ball, _holding ? _target : ball.z + 4.0f);
   if (!aim) {
     Lift(input);
     return;
@@ -150,6 +153,7 @@ void AutoplayBot::Play(const Engine::Runtime& runtime, Engine::Input& input) {
     GatherBlocks(runtime, ball.x);
     if (const auto landing = ChooseLanding(runtime, ball)) {
       input.FingerDown(FingerId, *aim);
+      _finger = *aim;
       _holding = true;
       _target = *landing;
       _heldSeconds = 0.0f;
@@ -163,20 +167,25 @@ void AutoplayBot::Play(const Engine::Runtime& runtime, Engine::Input& input) {
   float reached = ball.z;
   if (const auto* ghost = runtime.FindFirstActive<TeleportSystem::Previews::GhostPreviewObject>()) {
     if (const Engine::SceneObject* shown = ghost->previewObject.Get(); shown != nullptr && shown->activeSelf()) {
-      reached = shown->node().position().z;
+      const Engine::Vec3 landing = shown->node().position();
+      reached = landing.z;
     }
   }
   const bool pastThreshold = _heldSeconds > manager->thresholdEnergyTime;
   const bool full = _heldSeconds >= manager->maxEnergyTime + 0.05f;
   // A charge the game did not start (the touch went elsewhere) is given up rather than held for ever.
   const bool ignored = _heldFrames > 3 && !manager->isCharging();
-  if ((pastThreshold && reached >= _target) || full || ignored) {
+  // The game reads the lift with the camera as it stands now and the finger where it was put last frame; while the
+  // camera shakes, that finger may no longer point where the ghost showed, so the lift waits for a frame it does.
+  const bool steady = (*aim - _finger).Length() <= SteadyPixels;
+  if ((pastThreshold && reached >= _target && steady) || full || ignored) {
     input.FingerUp(FingerId);
     _holding = false;
     _holds.push_back(_heldFrames);
     return;
   }
   input.FingerMove(FingerId, *aim);
+  _finger = *aim;
 }
 
 void AutoplayBot::GatherBlocks(const Engine::Runtime& runtime, float x) {
@@ -201,7 +210,10 @@ void AutoplayBot::GatherBlocks(const Engine::Runtime& runtime, float x) {
       hx = hz = std::sqrt(hx * hx + hz * hz);
     }
     const Engine::Vec3 c = node.position();
-    if (c.x + hx < x - BallRadius - Clearance || c.x - hx > x + BallRadius + Clearance) {
+    // The path from the ball to a landing in the middle of the lane.
+    const float left = std::min(x, LaneMiddle) - BallRadius - Clearance;
+    const float right = std::max(x, LaneMiddle) + BallRadius + Clearance;
+    if (c.x + hx < left || c.x - hx > right) {
       continue;  // beside the ball's path
     }
     _blocks.push_back({c.z - hz, c.z + hz, c.x - hx, c.x + hx});
@@ -236,9 +248,9 @@ std::optional<float> AutoplayBot::ChooseLanding(const Engine::Runtime& runtime, 
   const auto* teleport = runtime.FindFirstActive<TeleportSystem::Teleportation::StandardTeleport>();
   const TeleportManager* manager = TeleportManager::I.Get();
   const float reach = teleport != nullptr ? teleport->maxDistance : 12.0f;
-  const float shortest =
-      manager != nullptr && manager->maxEnergyTime > 0.0f ? reach * manager->thresholdEnergyTime / manager->maxEnergyTime
-                                                          : 0.0f;
+  const float shortest = manager != nullptr && manager->maxEnergyTime > 0.0f
+                             ? reach * manager->thresholdEnergyTime / manager->maxEnergyTime
+                             : 0.0f;
   // The ball must run into the gate to win: a landing past it would skip the gate's trigger.
   float farthest = ball.z + reach * 0.98f;
   if (const auto* gate = runtime.FindFirstActive<ResultControl::EndScene::EndTrigger>()) {
@@ -246,22 +258,42 @@ std::optional<float> AutoplayBot::ChooseLanding(const Engine::Runtime& runtime, 
   }
   const float from = std::max(nearest->zMax + BallRadius + Clearance, ball.z + shortest + ScanStep);
   for (float z = from; z <= farthest; z += ScanStep) {
-    if (Clear(z) && HasGround(runtime, ball.x, z)) {
+    if (Clear(z) && HasGround(runtime, LaneMiddle, z)) {
       return z;
     }
   }
   return farthest;  // nowhere clear within reach: as far as it goes, through everything in the way
 }
 
-std::optional<Engine::Vec2> AutoplayBot::AimPoint(Engine::Vec3 ball) const {
+// The teleport takes its direction from the finger's offset from the ball on the screen, its upward part shortened
+// by the camera's tilt: the finger is put where that direction runs from the ball to the landing.
+std::optional<Engine::Vec2> AutoplayBot::AimPoint(Engine::Vec3 ball, float landingZ) const {
   const Engine::Camera* camera = CameraSystem::CameraController::MainCamera.Get();
   if (camera == nullptr) {
     return std::nullopt;
   }
-  const Engine::Vec3 s = camera->WorldToScreenPoint(ball);
+  // Where the ball is on the screen, seen from the rig's unshaken place as the aim reads it: a finger put by the
+  // shaken camera would jump every frame, and with it the landing.
+  const CameraSystem::CameraController* rig = CameraSystem::CameraController::I.Get();
+  const Engine::Vec3 eye = rig != nullptr ? rig->node().position() : camera->position();
+  const float depth = Engine::Vec3::Dot(ball - eye, camera->forward());
+  const Engine::Vec3 origin = camera->ScreenToWorldPointFrom(eye, {0.0f, 0.0f, depth});
+  const Engine::Vec3 right = camera->ScreenToWorldPointFrom(eye, {1.0f, 0.0f, depth}) - origin;
+  const Engine::Vec3 up = camera->ScreenToWorldPointFrom(eye, {0.0f, 1.0f, depth}) - origin;
+  if (depth <= 0.0f || right.SqrLength() <= 0.0f || up.SqrLength() <= 0.0f) {
+    return std::nullopt;
+  }
+  const Engine::Vec2 s{Engine::Vec3::Dot(ball - origin, right) / right.SqrLength(),
+                       Engine::Vec3::Dot(ball - origin, up) / up.SqrLength()};
   const Engine::Screen& screen = Engine::Screen::Current();
-  const float top = static_cast<float>(screen.height()) * 0.8f;
-  return Engine::Vec2{s.x, std::min(s.y + AimHeight, top)};
+  const float top = static_cast<float>(screen.height()) * 0.85f;
+  // As high above the ball as the screen allows: the farther the finger, the less a shaking camera turns the aim.
+  const float height = std::max(top - s.y, MinimumAimHeight);
+  const Engine::Vec3 f = camera->forward();
+  const float tilt = std::sqrt(f.x * f.x + f.z * f.z);
+  const float ahead = std::max(landingZ - ball.z, 1.0f);
+  const float side = std::clamp((LaneMiddle - ball.x) * tilt / ahead, -1.0f, 1.0f);
+  return Engine::Vec2{s.x + height * side, s.y + height};
 }
 
 }  // namespace Ostwick::Autoplay

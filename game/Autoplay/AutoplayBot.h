@@ -37,9 +37,7 @@ class AutoplayBot {
   // The first result panel the level showed, and the frame it showed in.
   Outcome outcome() const { return _outcome; }
   std::int64_t outcomeFrame() const { return _outcomeFrame; }
-  bool goalReached() const {
-    return _outcome == (_options.goal == Goal::Win ? Outcome::Won : Outcome::Lost);
-  }
+  bool goalReached() const { return _outcome == (_options.goal == Goal::Win ? Outcome::Won : Outcome::Lost); }
   // Charges released so far, and the frames each was held (for tests and the summary).
   const std::vector<int>& holds() const { return _holds; }
 
@@ -62,7 +60,7 @@ class AutoplayBot {
   std::optional<float> ChooseLanding(const Engine::Runtime& runtime, Engine::Vec3 ball) const;
   bool Clear(float z) const;
   bool HasGround(const Engine::Runtime& runtime, float x, float z) const;
-  std::optional<Engine::Vec2> AimPoint(Engine::Vec3 ball) const;
+  std::optional<Engine::Vec2> AimPoint(Engine::Vec3 ball, float landingZ) const;
 
   Options _options;
   Outcome _outcome = Outcome::None;
@@ -73,6 +71,7 @@ class AutoplayBot {
   bool _holding = false;
   float _target = 0.0f;
   float _heldSeconds = 0.0f;
+  Engine::Vec2 _finger;  // where the charging finger was put last
   int _heldFrames = 0;
   std::vector<int> _holds;
   std::vector<Block> _blocks;  // kept between frames: no allocation once it has grown
