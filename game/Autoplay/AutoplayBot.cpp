@@ -90,6 +90,7 @@ void AutoplayBot::Lift(Engine::Input& input) {
 }
 
 void AutoplayBot::Feed(Engine::Runtime& runtime, Engine::Input& input, std::int64_t frame) {
+  const Engine::Runtime::Entered entered(runtime);  // the scene's managers are this runtime's
   if (_liftAt >= 0) {
     if (frame >= _liftAt) {
       input.FingerUp(FingerId);
@@ -131,7 +132,7 @@ void AutoplayBot::Feed(Engine::Runtime& runtime, Engine::Input& input, std::int6
   }
 }
 
-void AutoplayBot::Play(const Engine::Runtime& runtime, Engine::Input& input) {
+void AutoplayBot::Play(Engine::Runtime& runtime, Engine::Input& input) {
   const Player::PlayerController* controller = Player::PlayerController::I.Get();
   const Core::InputManager* inputManager = Core::InputManager::I.Get();
   const TeleportManager* manager = TeleportManager::I.Get();
@@ -141,7 +142,7 @@ void AutoplayBot::Play(const Engine::Runtime& runtime, Engine::Input& input) {
     return;
   }
   const Engine::Vec3 ball = controller->player->node().position();
-  const std::optional<Engine::Vec2> aim = AimPoint(ball, _holding ? _target : ball.z + 4.0f);
+  const std::optional<Engine::Vec2> aim = AimPoint(runtime, ball, _holding ? _target : ball.z + 4.0f);
   if (!aim) {
     Lift(input);
     return;
@@ -267,7 +268,7 @@ std::optional<float> AutoplayBot::ChooseLanding(const Engine::Runtime& runtime, 
 
 // The teleport takes its direction from the finger's offset from the ball on the screen, its upward part shortened
 // by the camera's tilt: the finger is put where that direction runs from the ball to the landing.
-std::optional<Engine::Vec2> AutoplayBot::AimPoint(Engine::Vec3 ball, float landingZ) const {
+std::optional<Engine::Vec2> AutoplayBot::AimPoint(Engine::Runtime& runtime, Engine::Vec3 ball, float landingZ) const {
   const Engine::Camera* camera = CameraSystem::CameraController::MainCamera.Get();
   if (camera == nullptr) {
     return std::nullopt;
@@ -285,7 +286,7 @@ std::optional<Engine::Vec2> AutoplayBot::AimPoint(Engine::Vec3 ball, float landi
   }
   const Engine::Vec2 s{Engine::Vec3::Dot(ball - origin, right) / right.SqrLength(),
                        Engine::Vec3::Dot(ball - origin, up) / up.SqrLength()};
-  const Engine::Screen& screen = Engine::Screen::Current();
+  const Engine::Screen& screen = Engine::Screen::Of(runtime);
   const float top = static_cast<float>(screen.height()) * 0.85f;
   // As high above the ball as the screen allows: the farther the finger, the less a shaking camera turns the aim.
   const float height = std::max(top - s.y, MinimumAimHeight);

@@ -53,14 +53,14 @@ class AutoplayBot {
   Panel VisiblePanel(const Engine::Runtime& runtime, Engine::Vec2* button) const;
   void Tap(Engine::Input& input, Engine::Vec2 at, std::int64_t frame);
   void Lift(Engine::Input& input);
-  void Play(const Engine::Runtime& runtime, Engine::Input& input);
+  void Play(Engine::Runtime& runtime, Engine::Input& input);
   void GatherBlocks(const Engine::Runtime& runtime, float x);
   // The z of the first clear landing past the blocks ahead that the charge can reach, or none with nothing ahead
   // within `lookAhead`.
   std::optional<float> ChooseLanding(const Engine::Runtime& runtime, Engine::Vec3 ball) const;
   bool Clear(float z) const;
   bool HasGround(const Engine::Runtime& runtime, float x, float z) const;
-  std::optional<Engine::Vec2> AimPoint(Engine::Vec3 ball, float landingZ) const;
+  std::optional<Engine::Vec2> AimPoint(Engine::Runtime& runtime, Engine::Vec3 ball, float landingZ) const;
 
   Options _options;
   Outcome _outcome = Outcome::None;
