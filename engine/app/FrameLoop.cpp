@@ -83,6 +83,13 @@ std::filesystem::path FrameLoop::FindContentRoot(const std::string& given) {
     if (auto found = SearchUp(exe.parent_path())) {
       return *found;
     }
+#ifdef OST_INSTALL_CONTENT_DIR
+    // An installed executable lives in <prefix>/bin and its content in <prefix>/share/...
+    const std::filesystem::path installed = exe.parent_path().parent_path() / OST_INSTALL_CONTENT_DIR;
+    if (std::filesystem::is_regular_file(installed / "scenes.json", ec)) {
+      return installed;
+    }
+#endif
   }
   if (auto found = SearchUp(std::filesystem::current_path(ec))) {
     return *found;

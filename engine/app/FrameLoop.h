@@ -51,8 +51,8 @@ class FrameLoop {
   // Raises Error (LoadError for a bad file, UsageError for an option that does not fit the content).
   RunReport Run();
 
-  // The given folder, else the first "content" folder holding a scenes.json found from the executable's folder or
-  // the working folder upward.
+  // The given folder, else the first "content" folder holding a scenes.json found from the executable's folder
+  // upward, then the installed one (share/... beside the executable's bin folder), then from the working folder upward.
   static std::filesystem::path FindContentRoot(const std::string& given);
 
  private:

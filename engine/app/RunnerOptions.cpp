@@ -174,7 +174,8 @@ constexpr Option Options[] = {
     {"--resolution", nullptr, "WxH", "the picture's or the window's size in pixels (1080x1920)", Resolution},
     {"--data-dir", nullptr, "DIR", "the folder of the stored settings (the user's data folder)",
      [](RunnerOptions& o, const std::string& v) { o.dataDir = Path("--data-dir", v); }},
-    {"--content", nullptr, "DIR", "the content folder (the first 'content' holding scenes.json, searched upward)",
+    {"--content", nullptr, "DIR",
+     "the content folder (the first 'content' holding scenes.json, searched upward, then the installed one)",
      [](RunnerOptions& o, const std::string& v) { o.contentDir = Path("--content", v); }},
     {"--help", "-h", nullptr, "print this help", [](RunnerOptions& o, const std::string&) { o.help = true; }},
 };
