@@ -1,7 +1,10 @@
 // The game executable. Headless runs (tests, benchmarks, demos) go through the same frame loop a player's run does.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,7 +14,9 @@
 #include "engine/app/DisplayPresenter.h"
 #include "engine/app/FrameLoop.h"
 #include "engine/app/RunnerOptions.h"
+#include "engine/app/StoredSettings.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/core/Log.h"
 #include "game/Autoplay/AutoplayBot.h"
 #include "game/GameLaunch.h"
 #include "game/GameTypes.h"
@@ -20,6 +25,9 @@ namespace {
 
 constexpr const char* Program = "teleport-runner";
 constexpr const char* WindowTitle = "Teleport Runner";
+constexpr const char* Version = "1.0.0";
+// In the data folder: every log line of the last run.
+constexpr const char* LogFileName = "teleport-runner.log";
 // Below the user's data folder; where the level reached is kept.
 constexpr const char* DataFolderName = "Ostwick/TeleportRunner";
 // A headless autoplay's frame budget when --frames does not give one: a minute of play.
@@ -62,6 +70,47 @@ std::unique_ptr<Engine::DisplayPresenter> MakePresenter(const Engine::RunnerOpti
   return std::make_unique<Engine::DisplayPresenter>(std::move(display), options.screenshot, options.screenshotFrames);
 }
 
+// The console shows errors (and with --verbose the info lines); the log file in the data folder keeps every line of
+// the run, so that the info lines (one per pooled cube) are there to read without flooding the terminal.
+class ConsoleLog {
+ public:
+  explicit ConsoleLog(const Engine::RunnerOptions& options, const std::filesystem::path& dataFolder)
+      : _verbose(options.verbose) {
+    std::error_code ec;
+    std::filesystem::create_directories(dataFolder, ec);
+    _file.open(dataFolder / LogFileName, std::ios::trunc);
+    if (!_file) {
+      std::fprintf(stderr, "%s: cannot write the log file %s; info lines are not kept\n", Program,
+                   (dataFolder / LogFileName).string().c_str());
+    }
+    _previousEcho = Engine::Log::echo();
+    Engine::Log::SetEcho(false);
+    _token = Engine::Log::AddSink([this](Engine::LogLevel level, std::string_view text) { Write(level, text); });
+  }
+  ~ConsoleLog() {
+    Engine::Log::RemoveSink(_token);
+    Engine::Log::SetEcho(_previousEcho);
+  }
+  ConsoleLog(const ConsoleLog&) = delete;
+  ConsoleLog& operator=(const ConsoleLog&) = delete;
+
+ private:
+  void Write(Engine::LogLevel level, std::string_view text) {
+    const char* name = level == Engine::LogLevel::Error ? "error" : "info";
+    if (level == Engine::LogLevel::Error || _verbose) {
+      std::fprintf(stderr, "[%s] %.*s\n", name, static_cast<int>(text.size()), text.data());
+    }
+    if (_file) {
+      _file << '[' << name << "] " << text << '\n';
+    }
+  }
+
+  bool _verbose;
+  bool _previousEcho = true;
+  int _token = 0;
+  std::ofstream _file;
+};
+
 void PrintReport(const Engine::RunReport& r) {
   std::printf(
       "teleport-runner: %lld frames, %llu fixed steps, %llu routines resumed, %llu errors logged; %s scene %d (%s)\n",
@@ -72,7 +121,7 @@ void PrintReport(const Engine::RunReport& r) {
 
 // The autoplay's result line; false when it missed its goal.
 bool ReportAutoplay(const Ostwick::Autoplay::AutoplayBot& bot, const Engine::RunnerOptions& options,
-                    const Engine::RunReport& r) {
+                    const Engine::RunReport& r, bool quiet) {
   using Outcome = Ostwick::Autoplay::AutoplayBot::Outcome;
   const char* goal = options.autoplayLose ? "lose" : "win";
   if (!bot.goalReached()) {
@@ -82,6 +131,9 @@ bool ReportAutoplay(const Ostwick::Autoplay::AutoplayBot& bot, const Engine::Run
     std::fprintf(stderr, "%s: autoplay: %s was to %s but %s within %lld frames\n", Program, r.scene.c_str(), goal, what,
                  static_cast<long long>(r.frames));
     return false;
+  }
+  if (quiet) {
+    return true;
   }
   std::string holds;
   for (const int h : bot.holds()) {
@@ -107,6 +159,16 @@ int main(int argc, char** argv) {
     std::printf("%s", Engine::RunnerOptions::Usage(Program, Keys).c_str());
     return 0;
   }
+  if (options.version) {
+    std::printf("%s %s\n", Program, Version);
+    return 0;
+  }
+  if (options.windowed && !HasDisplay()) {
+    std::fprintf(stderr, "%s: --windowed: there is no display to open a window on (DISPLAY is not set)\n", Program);
+    return 1;
+  }
+  const ConsoleLog log(options, options.dataDir.empty() ? Engine::StoredSettings::DefaultFolder(DataFolderName)
+                                                        : std::filesystem::path(options.dataDir));
   std::unique_ptr<Engine::DisplayPresenter> presenter;
   try {
     presenter = MakePresenter(options);
@@ -116,7 +178,10 @@ int main(int argc, char** argv) {
   }
   if (!options.headless && (presenter == nullptr || !presenter->interactive())) {
     // The play command on a machine without a display: show the game beating its first level, headless.
-    std::printf("teleport-runner: no display; the autoplay plays the first level headless\n");
+    if (!options.quiet) {
+      std::printf("teleport-runner: %s; the autoplay plays the first level headless\n",
+                  HasDisplay() ? "the display cannot be reached" : "no display");
+    }
     options.headless = true;
     options.autoplay = true;
     if (options.sceneFile.empty() && !options.sceneIndex) {
@@ -144,15 +209,23 @@ int main(int argc, char** argv) {
   }
   try {
     Ostwick::RegisterGameTypes(Engine::TypeRegistry::Shared());
+    const auto start = std::chrono::steady_clock::now();
     const Engine::RunReport report = runner.Run();
-    PrintReport(report);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    if (options.stats) {
+      std::printf("%s: %lld frames in %.2f s: %.1f frames per second\n", Program, static_cast<long long>(report.frames),
+                  took.count(), took.count() > 0.0 ? static_cast<double>(report.frames) / took.count() : 0.0);
+    }
+    if (!options.quiet) {
+      PrintReport(report);
+    }
     for (const std::string& line : report.unfinished) {
       std::fprintf(stderr, "%s: %s\n", Program, line.c_str());
     }
     if (!report.unfinished.empty()) {
       return 1;
     }
-    if (bot && !window && !ReportAutoplay(*bot, options, report)) {
+    if (bot && !window && !ReportAutoplay(*bot, options, report, options.quiet)) {
       return 1;
     }
   } catch (const Engine::UsageError& e) {

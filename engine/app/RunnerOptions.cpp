@@ -177,6 +177,14 @@ constexpr Option Options[] = {
     {"--content", nullptr, "DIR",
      "the content folder (the first 'content' holding scenes.json, searched upward, then the installed one)",
      [](RunnerOptions& o, const std::string& v) { o.contentDir = Path("--content", v); }},
+    {"--quiet", "-q", nullptr, "print errors only (no summary)",
+     [](RunnerOptions& o, const std::string&) { o.quiet = true; }},
+    {"--verbose", "-v", nullptr, "print the info lines too (they always go to the log file in the data folder)",
+     [](RunnerOptions& o, const std::string&) { o.verbose = true; }},
+    {"--stats", nullptr, nullptr, "print the frame rate at the end of the run",
+     [](RunnerOptions& o, const std::string&) { o.stats = true; }},
+    {"--version", nullptr, nullptr, "print the version",
+     [](RunnerOptions& o, const std::string&) { o.version = true; }},
     {"--help", "-h", nullptr, "print this help", [](RunnerOptions& o, const std::string&) { o.help = true; }},
 };
 
@@ -243,6 +251,9 @@ RunnerOptions RunnerOptions::Parse(const std::vector<std::string>& arguments) {
       throw UsageError(name + " needs a value");
     }
     option->apply(o, value);
+  }
+  if (o.quiet && o.verbose) {
+    throw UsageError("--quiet and --verbose exclude each other");
   }
   if (o.headless && o.windowed) {
     throw UsageError("--headless and --windowed exclude each other");

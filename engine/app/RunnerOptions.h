@@ -21,6 +21,12 @@ struct RunnerOptions {
   bool headless = false;
   bool windowed = false;
   bool help = false;
+  bool version = false;
+  // The console: errors only (quiet), or the info lines too (verbose); by default errors and the run's summary.
+  bool quiet = false;
+  bool verbose = false;
+  // The frame rate at the end of the run.
+  bool stats = false;
   // The game plays itself through the touch input; to lose rather than to win when autoplayLose.
   bool autoplay = false;
   bool autoplayLose = false;
