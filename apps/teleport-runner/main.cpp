@@ -34,6 +34,7 @@ constexpr const char* DataFolderName = "Ostwick/TeleportRunner";
 constexpr int AutoplayFrames = 3600;
 constexpr const char* Keys =
     "  hold a finger (or the left mouse button)   charge; time slows; lift it to teleport ahead\n"
+    "  M                                          sound off or on\n"
     "  F12                                        quit\n"
     "  Left Ctrl + F1                             debug mode on or off; in debug mode:\n"
     "  F2                                         invincibility on or off\n"

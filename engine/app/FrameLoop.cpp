@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/app/Audio.h"
 #include "engine/app/IFramePresenter.h"
 #include "engine/app/InputScript.h"
 #include "engine/app/ProjectPhysics.h"
@@ -158,6 +159,16 @@ RunReport FrameLoop::Run() {
     if (_setup) {
       const Runtime::Entered entered(runtime);  // class-level game state set up here is the runtime's
       _setup(runtime, project);
+    }
+
+    // After the set-up, which may lend its own. Only a window is heard: a headless run opens no device.
+    Audio& audio = Audio::Of(runtime);
+    audio.SetMuted(_options.mute);
+    if (_presenter != nullptr && _presenter->interactive()) {
+      std::string error;
+      if (!audio.OpenDevice(&error)) {
+        Log::Info("no sound: {}", error);
+      }
     }
 
     if (!_options.sceneFile.empty()) {

@@ -157,6 +157,8 @@ constexpr Option Options[] = {
      "the game plays itself by touch; headless, the run ends once the level is won (exit 1 if it is not)",
      [](RunnerOptions& o, const std::string&) { o.autoplay = true; }},
     {"--autoplay-goal", nullptr, "win|lose", "what the autoplay plays for (win); implies --autoplay", AutoplayGoal},
+    {"--mute", nullptr, nullptr, "start with the sound off",
+     [](RunnerOptions& o, const std::string&) { o.mute = true; }},
     {"--scene", nullptr, "INDEX|FILE", "the scene to start in: a build index of the scene list or a scene file (0)",
      Scene},
     {"--frames", nullptr, "N", "frames to run (the script's count, else 600; a window runs until closed)", Frames},

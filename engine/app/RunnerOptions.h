@@ -27,6 +27,8 @@ struct RunnerOptions {
   bool verbose = false;
   // The frame rate at the end of the run.
   bool stats = false;
+  // No sound, from the start (the mute key turns it back on).
+  bool mute = false;
   // The game plays itself through the touch input; to lose rather than to win when autoplayLose.
   bool autoplay = false;
   bool autoplayLose = false;

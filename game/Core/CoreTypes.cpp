@@ -11,6 +11,7 @@
 #include "game/Core/PauseMenu.h"
 #include "game/Core/PressButtonOnKey.h"
 #include "game/Core/ResourceManager.h"
+#include "game/Core/SoundEffects.h"
 #include "game/Core/UIManager.h"
 #include "game/Core/Utilities/EnumModifier.h"
 
@@ -23,6 +24,7 @@ void RegisterCoreTypes(Engine::TypeRegistry& registry) {
   registry.AddComponent<LevelNo>("LevelNo");
   registry.AddComponent<UIManager>("UIManager");
   registry.AddComponent<ResourceManager>("ResourceManager");
+  registry.AddComponent<SoundEffects>("SoundEffects");
   registry.AddComponent<CurrencyManager>("CurrencyManager");
   registry.AddComponent<PauseMenu>("PauseMenu");
   registry.AddComponent<PressButtonOnKey>("PressButtonOnKey");
