@@ -1,5 +1,6 @@
 #include "game/GameLaunch.h"
 
+#include "game/Core/DebugManager.h"
 #include "game/Core/LevelManager.h"
 #include "game/Social/SocialSdk.h"
 
@@ -7,7 +8,9 @@ namespace Ostwick {
 
 Engine::FrameLoop::Setup LaunchSetup(const Engine::RunnerOptions& options) {
   const bool sceneChosen = options.sceneIndex.has_value() || !options.sceneFile.empty();
-  return [sceneChosen](Engine::Runtime&, const Engine::ProjectSettings&) {
+  const bool debugKeys = options.debug;
+  return [sceneChosen, debugKeys](Engine::Runtime& runtime, const Engine::ProjectSettings&) {
+    runtime.Service<Core::DebugLaunch>().debugKeys = debugKeys;
     Core::LevelManager::Reset();
     if (sceneChosen) {
       Core::LevelManager::SkipStoredLevel();

@@ -36,6 +36,7 @@ constexpr const char* Keys =
     "  hold a finger (or the left mouse button)   charge; time slows; lift it to teleport ahead\n"
     "  M                                          sound off or on\n"
     "  F12                                        quit\n"
+    "  debug keys, with --debug:\n"
     "  Left Ctrl + F1                             debug mode on or off; in debug mode:\n"
     "  F2                                         invincibility on or off\n"
     "  F4 or the middle mouse button              restart the level\n"

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -96,6 +97,7 @@ bool Display::OpenWindow(const Options& options, std::string* error) {
   _sdlVideo = true;
   Window::Options w;
   w.title = options.title;
+  _title = options.title;
   w.width = options.width;
   w.height = options.height;
   w.fullscreen = options.fullscreen;
@@ -236,6 +238,14 @@ bool Display::fullscreen() const {
 
 const RenderStats& Display::stats() const {
   return _renderer->stats();
+}
+
+void Display::ShowFrameRate(float framesPerSecond) {
+  if (_window == nullptr) {
+    return;
+  }
+  std::snprintf(_titleLine, sizeof(_titleLine), "%s - %.0f fps", _title.c_str(), static_cast<double>(framesPerSecond));
+  _window->SetTitle(_titleLine);
 }
 
 }  // namespace Engine

@@ -81,6 +81,9 @@ class Display {
   // several are.
   static std::filesystem::path ScreenshotPath(const std::filesystem::path& base, std::int64_t frame, bool several);
 
+  // Windowed: the title with the frame rate after it; formatted in place, so calling it allocates nothing.
+  void ShowFrameRate(float framesPerSecond);
+
   void SetFullscreen(bool on);
   bool fullscreen() const;
   const RenderStats& stats() const;
@@ -105,6 +108,8 @@ class Display {
   int _height = 0;
   int _appliedVSync = -1;
   std::uint64_t _lastPresent = 0;
+  std::string _title;
+  char _titleLine[192] = {};
 };
 
 }  // namespace Engine

@@ -53,6 +53,14 @@ float DisplayPresenter::FrameTime(float scripted) {
   const float elapsed = _started ? std::chrono::duration<float>(now - _previous).count() : scripted;
   _previous = now;
   _started = true;
+  // The frame rate in the title, about twice a second: often enough to read, seldom enough to stay steady.
+  ++_rateFrames;
+  _rateSeconds += elapsed;
+  if (_rateSeconds >= RatePeriod) {
+    _display->ShowFrameRate(static_cast<float>(_rateFrames) / _rateSeconds);
+    _rateFrames = 0;
+    _rateSeconds = 0.0f;
+  }
   return elapsed;
 }
 

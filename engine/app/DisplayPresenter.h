@@ -40,6 +40,9 @@ class DisplayPresenter final : public IFramePresenter {
   int _written = 0;
   std::chrono::steady_clock::time_point _previous;
   bool _started = false;
+  static constexpr float RatePeriod = 0.5f;
+  int _rateFrames = 0;
+  float _rateSeconds = 0.0f;
 };
 
 }  // namespace Engine

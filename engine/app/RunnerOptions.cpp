@@ -185,6 +185,8 @@ constexpr Option Options[] = {
      [](RunnerOptions& o, const std::string&) { o.verbose = true; }},
     {"--stats", nullptr, nullptr, "print the frame rate at the end of the run",
      [](RunnerOptions& o, const std::string&) { o.stats = true; }},
+    {"--debug", nullptr, nullptr, "turn the debug keys on (see keys below)",
+     [](RunnerOptions& o, const std::string&) { o.debug = true; }},
     {"--version", nullptr, nullptr, "print the version",
      [](RunnerOptions& o, const std::string&) { o.version = true; }},
     {"--help", "-h", nullptr, "print this help", [](RunnerOptions& o, const std::string&) { o.help = true; }},

@@ -29,6 +29,8 @@ struct RunnerOptions {
   bool stats = false;
   // No sound, from the start (the mute key turns it back on).
   bool mute = false;
+  // The game's debug keys (level switching and the like); off for players.
+  bool debug = false;
   // The game plays itself through the touch input; to lose rather than to win when autoplayLose.
   bool autoplay = false;
   bool autoplayLose = false;

@@ -75,6 +75,10 @@ std::uint32_t Window::id() const {
   return SDL_GetWindowID(_window);
 }
 
+void Window::SetTitle(const char* title) {
+  SDL_SetWindowTitle(_window, title);
+}
+
 void Window::SetVSync(bool on) {
   // Adaptive vertical sync where the driver has it, plain otherwise.
   if (on && SDL_GL_SetSwapInterval(-1) == 0) {

@@ -33,6 +33,7 @@ class Window {
   std::uint32_t id() const;
 
   void SetVSync(bool on);
+  void SetTitle(const char* title);
   void Swap();
   void SetFullscreen(bool on);
   bool fullscreen() const { return _fullscreen; }

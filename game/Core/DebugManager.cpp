@@ -18,11 +18,24 @@ void DebugManager::Describe(Engine::Fields<DebugManager>& f) {
       .Add("isDebugMode", &DebugManager::_isDebugMode);
 }
 
+void DebugManager::OnCreate() {
+  Singleton<DebugManager>::OnCreate();
+  const Engine::Runtime* r = runtime();
+  const DebugLaunch* launch = r != nullptr ? r->FindService<DebugLaunch>() : nullptr;
+  if (launch != nullptr && launch->debugKeys) {
+    _isDebugMode = true;
+  }
+  _debugKeys = _isDebugMode;
+}
+
 // A refused level load raises out of here, which skips the rest of the frame's keys.
 void DebugManager::OnFrame() {
   Engine::Input& input = Engine::Input::Of(*this);
   if (input.GetKeyDown(_exitKey)) {
     input.RequestQuit();
+  }
+  if (!_debugKeys) {
+    return;
   }
   if (input.GetKeyDown(Engine::Key::LeftControl) && input.GetKeyDown(_debugModeKey)) {
     _isDebugMode = !_isDebugMode;

@@ -9,7 +9,13 @@ class Fields;
 
 namespace Ostwick::Core {
 
-// Keyboard shortcuts for testers: quit, restart, jump between levels, and invincibility.
+// A launch with the debug keys on (the runner's --debug); a service of the runtime, read by each scene's DebugManager.
+struct DebugLaunch {
+  bool debugKeys = false;
+};
+
+// Keyboard shortcuts for testers: quit, restart, jump between levels, and invincibility. Only quit works unless the
+// launch or the scene turns the debug keys on, so that a player cannot wander into other levels by accident.
 class DebugManager : public Utilities::Singleton<DebugManager> {
  public:
   // While true a loss is ignored.
@@ -18,6 +24,7 @@ class DebugManager : public Utilities::Singleton<DebugManager> {
   static void Describe(Engine::Fields<DebugManager>& f);
 
  protected:
+  void OnCreate() override;
   void OnFrame() override;
 
  private:
@@ -28,8 +35,10 @@ class DebugManager : public Utilities::Singleton<DebugManager> {
   Engine::Key _exitKey = Engine::Key::F12;
   Engine::Key _nextLevelKey = Engine::Key::KeypadPlus;
   Engine::Key _previousLevelKey = Engine::Key::KeypadMinus;
-  // The keys from the invincibility key on work only in debug mode.
-  bool _isDebugMode = true;
+  // The keys from the invincibility key on work only in debug mode; authored on, or the launch's --debug, also
+  // lets Left Control + the debug mode key switch it.
+  bool _isDebugMode = false;
+  bool _debugKeys = false;
 };
 
 }  // namespace Ostwick::Core

@@ -53,6 +53,10 @@ case_ "stats: the frame rate"   0 out "frames per second" "" -- --headless --fra
 case_ "a missed screenshot"     1 err "not written" "" -- --headless --frames 3 --screenshot-frames 50 --screenshot "$work/x.png"
 case_ "autoplay loses on ask"   0 out "autoplay: lost scenes/Level1.json" "" -- --headless --autoplay-goal lose --scene 0
 case_ "autoplay misses a goal"  1 err "was to win but" "" -- --headless --autoplay --scene 0 --frames 60
+echo '{"frames": 5, "events": [{"frame": 2, "key": "KeypadPlus"}]}' >"$work/next.json"
+case_ "help: the debug keys"    0 out "debug keys, with --debug" "" -- --help
+case_ "no debug keys by default" 0 out "ended in scene 0 " "" -- --headless --scene 0 --script "$work/next.json"
+case_ "debug: the next level"   0 out "ended in scene 1 " "" -- --headless --scene 0 --script "$work/next.json" --debug
 envs=(-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen)
 case_ "windowed without display" 1 err "no display to open a window on" "" -- --windowed --frames 1
 case_ "no display: the autoplay" 0 out "autoplay: won scenes/Level1.json" "" -- --scene 0

@@ -14,7 +14,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The debug keys (on in the shipped game): next, next, back to the first level, over and over: levels 0, 1 and 2
+# The debug keys (--debug): next, next, back to the first level, over and over: levels 0, 1 and 2
 # stored in turn.
 {
   echo '{"frames": 100000, "events": [{"frame": 1, "key": "F5"}'
@@ -32,7 +32,7 @@ trap cleanup EXIT
 # run to three times that, so most land while levels change.
 data="$work/data"
 start=$(date +%s%N)
-"$runner" --headless --content content --data-dir "$work/calibrate" --script "$work/switch.json" >/dev/null 2>&1 &
+"$runner" --headless --debug --content content --data-dir "$work/calibrate" --script "$work/switch.json" >/dev/null 2>&1 &
 game_pid=$!
 for _ in $(seq 1000); do
   [ -e "$work/calibrate/settings.json" ] && break
@@ -47,7 +47,7 @@ RANDOM=18
 survived=0
 stored=0
 for ((k = 1; k <= kills; k++)); do
-  "$runner" --headless --content content --data-dir "$data" --script "$work/switch.json" >/dev/null 2>&1 &
+  "$runner" --headless --debug --content content --data-dir "$data" --script "$work/switch.json" >/dev/null 2>&1 &
   game_pid=$!
   delay_ms=$((RANDOM % (3 * first_ms + 1)))
   sleep "$((delay_ms / 1000)).$(printf '%03d' $((delay_ms % 1000)))"

@@ -42,14 +42,14 @@ class CoreHarness : public ::testing::Test, public Engine::ISceneListListener {
     folder.Write("content/scenes.json", "{\"scenes\": [" + list + "]}");
   }
 
-  // `debugFields` are extra DebugManager fields, such as "\"isDebugMode\": false".
+  // `debugFields` are extra DebugManager fields, such as "\"isDebugMode\": false"; by default the debug keys are on.
   void WriteLevel(int levelNo, const std::string& debugFields) {
     const std::string n = std::to_string(levelNo);
     folder.Write("content/scenes/Level" + n + ".json",
                  R"({"objects": [{"name": "Managers", "components": [{"type": "GameManager"},
                     {"type": "DebugManager")" +
-                     (debugFields.empty() ? "" : ", " + debugFields) + R"(}, {"type": "LevelNo", "levelNo": )" + n +
-                     "}]}]}");
+                     std::string(", ") + (debugFields.empty() ? R"("isDebugMode": true)" : debugFields) +
+                     R"(}, {"type": "LevelNo", "levelNo": )" + n + "}]}]}");
   }
   void Store(int level) {
     folder.Write("data/settings.json", "{\"ints\": {\"Level\": " + std::to_string(level) + "}}");

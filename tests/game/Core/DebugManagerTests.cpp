@@ -25,12 +25,15 @@ TEST_F(DebugManagerTest, DebugModeSwitchesOnlyWhenControlAndF1GoDownTogether) {
   EXPECT_TRUE(invincible()) << "both in one frame switched debug mode off, so F2 did nothing";
 }
 
+// As a player's launch has it: Left Control + F1 cannot turn the debug keys on either.
 TEST_F(DebugManagerTest, WithDebugModeOffQuitStillWorksAndTheRestDoesNot) {
   WriteLevel(1, R"("isDebugMode": false)");
   Start();
-  Script(R"({"events": [{"frame": 1, "key": "F2"}, {"frame": 1, "key": "F4"}, {"frame": 1, "key": "KeypadPlus"},
-                        {"frame": 2, "key": "F12"}]})");
-  Frames(2);
+  Script(R"({"events": [{"frame": 1, "key": "LeftControl"}, {"frame": 1, "key": "F1"},
+                        {"frame": 2, "key": "F2"}, {"frame": 2, "key": "F4"}, {"frame": 2, "key": "F5"},
+                        {"frame": 2, "key": "KeypadPlus"}, {"frame": 2, "key": "KeypadMinus"}, {"frame": 2, "mouse": 2},
+                        {"frame": 3, "key": "F12"}]})");
+  Frames(3);
   EXPECT_FALSE(invincible());
   EXPECT_TRUE(requests.empty());
   EXPECT_FALSE(Engine::Input::Of(runtime()).quitRequested());

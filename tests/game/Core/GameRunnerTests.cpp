@@ -44,6 +44,7 @@ class GameRunnerTest : public ::testing::Test {
     o.dump = (folder.path() / (name + ".json")).string();
     o.dataDir = (folder.path() / (name + "-data")).string();
     o.seed = 42;
+    o.debug = true;  // the scripts switch levels with the debug keys
     if (tweak) {
       tweak(o);
     }

@@ -207,6 +207,7 @@ TEST_F(GameFlowTest, LosingInTheMiddleOfAChargeLeavesNormalTimeAfterTheReplay) {
 
 // The mend: a scene left in the middle of a charge (here by the debug restart key) gives the next one normal time.
 TEST_F(GameFlowTest, LeavingTheSceneInTheMiddleOfAChargeLeavesNormalTime) {
+  runtime().Service<Ostwick::Core::DebugLaunch>().debugKeys = true;
   Open(0);
   StartPlaying();
   FingerDown();
