@@ -11,6 +11,7 @@
 #include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/detail/BulletMemory.h"
 #include "engine/physics/detail/ColliderImpl.h"
+#include "engine/physics/detail/ComponentCast.h"
 #include "engine/physics/detail/ImplAccess.h"
 
 namespace Engine::Detail {
@@ -140,7 +141,7 @@ void WorldImpl::FlushJoins() {
 BodyImpl* WorldImpl::FindBodyFor(const Collider& collider) const {
   for (const SceneNode* n = &collider.node(); n != nullptr; n = n->parent()) {
     for (const auto& component : n->sceneObject().components()) {
-      if (const auto* rb = dynamic_cast<const RigidBody*>(component.get())) {
+      if (const auto* rb = ComponentCast<RigidBody>(*component)) {
         BodyImpl& b = ImplAccess::Of(*rb);
         if (b.world == this) {
           return &b;
@@ -277,7 +278,7 @@ void WorldImpl::CollectColliders(SceneNode& node, std::vector<ColliderImpl*>& ou
     return;
   }
   for (const auto& component : object.components()) {
-    if (const auto* collider = dynamic_cast<const Collider*>(component.get())) {
+    if (const auto* collider = ComponentCast<Collider>(*component)) {
       ColliderImpl& c = ImplAccess::Of(*collider);
       if (c.world == this) {
         out.push_back(&c);
