@@ -32,6 +32,7 @@ void SceneNode::SetLocal(Vec3 position, Quat rotation, Vec3 scale) {
 void SceneNode::Invalidate() {
   ++_version;
   _worldDirty = true;
+  _rotationDirty = true;
   for (SceneNode* child : _children) {
     child->Invalidate();
   }
@@ -42,13 +43,7 @@ void SceneNode::UpdateWorld() const {
     return;
   }
   const Mat4 local = Mat4::TRS(_localPosition, _localRotation, _localScale);
-  if (_parent != nullptr) {
-    _localToWorld = _parent->localToWorld() * local;
-    _worldRotation = (_parent->rotation() * _localRotation).Normalized();
-  } else {
-    _localToWorld = local;
-    _worldRotation = _localRotation;
-  }
+  _localToWorld = _parent != nullptr ? _parent->localToWorld() * local : local;
   _worldDirty = false;
   _inverseDirty = true;
 }
@@ -79,7 +74,11 @@ Quat SceneNode::rotation() const {
   if (_parent == nullptr) {
     return _localRotation;
   }
-  UpdateWorld();
+  // Apart from the matrix: a renderer reads only the matrix of a moved node, a body only its rotation.
+  if (_rotationDirty) {
+    _worldRotation = (_parent->rotation() * _localRotation).Normalized();
+    _rotationDirty = false;
+  }
   return _worldRotation;
 }
 

@@ -84,6 +84,7 @@ class SceneNode final : public Component {
   // every step.
   std::uint32_t _version = 0;
   mutable bool _worldDirty = true;
+  mutable bool _rotationDirty = true;
   mutable bool _inverseDirty = true;
   Vec3 _localPosition;
   Quat _localRotation;

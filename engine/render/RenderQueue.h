@@ -5,21 +5,12 @@
 #include "engine/math/Mat4.h"
 #include "engine/math/Vec3.h"
 #include "engine/render/Frustum.h"
+#include "engine/render/RenderGather.h"
 
 namespace Engine {
 
 class Runtime;
 class Mesh;
-
-// What one instance of an instanced draw needs: the rows of its model matrix, its colour, and its emission with the
-// lit (1) and receives-shadows (2) flags added up in the last component.
-struct InstanceData {
-  float row0[4];
-  float row1[4];
-  float row2[4];
-  float color[4];
-  float extra[4];
-};
 
 // A run of instances of one mesh, drawn with one call.
 struct DrawBatch {
@@ -41,7 +32,10 @@ class RenderQueue {
     Shadow,  // shadow casters in the light's box
   };
 
+  // From what the queue gathers itself.
   void Build(const Runtime* runtime, const Mat4& viewProjection, Vec3 eye, Pass pass);
+  // From the frame's gathering, which must outlive the queue's use of its instances.
+  void Build(const RenderGather& gather, const Mat4& viewProjection, Vec3 eye, Pass pass);
 
   const std::vector<InstanceData>& instances() const { return _instances; }
   const std::vector<DrawBatch>& batches() const { return _batches; }
@@ -61,10 +55,6 @@ class RenderQueue {
     std::uint32_t next;  // where its next item goes
   };
 
-  void Add(const Mesh* mesh, const Mat4& model, const float color[4], const float extra[4], bool transparent,
-           bool instanced, Vec3 eye);
-  void AddRenderers(const Runtime* runtime, Pass pass, Vec3 eye);
-  void AddParticleCubes(const Runtime* runtime, Pass pass, Vec3 eye);
   void Sort();
   static bool DrawOrder(const SortItem& a, const SortItem& b);
   // Puts the items in draw order by grouping them; false (and the items untouched) when there are too many groups.
@@ -72,9 +62,8 @@ class RenderQueue {
   // Sorts a run of transparent items of one group, farthest first.
   void SortByDepth(std::uint32_t first, std::uint32_t count);
 
-  Frustum _frustum;
-  Pass _pass = Pass::Camera;
-  std::vector<InstanceData> _unsorted;
+  RenderGather _ownGather;
+  const RenderGather* _gather = nullptr;
   std::vector<InstanceData> _instances;
   std::vector<SortItem> _items;
   std::vector<DrawBatch> _batches;
@@ -84,7 +73,6 @@ class RenderQueue {
   std::vector<std::uint64_t> _depthKeys;
   std::vector<std::uint64_t> _depthScratch;
   std::vector<SortItem> _depthSorted;
-  std::uint32_t _breaker = 0;
   int _culled = 0;
 };
 

@@ -105,6 +105,8 @@ struct Renderer::Impl {
   GlStreamBuffer instanceBuffer, shadowInstanceBuffer, ribbonBuffer, particleBuffer;
   GLuint emptyVao = 0, ribbonVao = 0, particleVao = 0, cornerBuffer = 0;
   std::unordered_map<std::uint32_t, std::unique_ptr<GlMesh>> meshes;
+  // What every pass of the frame draws, gathered once; the queues pick from it.
+  RenderGather gather;
   RenderQueue queue, shadowQueue;
   RibbonBatch ribbons;
   ParticleBatch particles;
@@ -346,7 +348,7 @@ void Renderer::Impl::DrawCamera(const Runtime& runtime, const Camera& camera, fl
                                 const Environment::Settings& env) {
   const Mat4 viewProj = camera.ProjectionMatrix(aspect) * camera.worldToCameraMatrix();
   const auto prepareStart = SteadyClock::now();
-  queue.Build(&runtime, viewProj, camera.position(), RenderQueue::Pass::Camera);
+  queue.Build(gather, viewProj, camera.position(), RenderQueue::Pass::Camera);
   ribbons.Build(&runtime, camera.position());
   particles.Build(&runtime);
   stats.culled += queue.culledCount();
@@ -403,11 +405,14 @@ void Renderer::Impl::Render(const Runtime& runtime, int width, int height, unsig
     hasPrevious = false;
   } else {
     const Environment::Settings& env = Environment::For(&runtime);
+    const auto gatherStart = SteadyClock::now();
+    gather.Collect(&runtime);
+    stats.prepareMilliseconds += MillisecondsSince(gatherStart);
     for (const Camera* camera : cameras) {
       const auto prepareStart = SteadyClock::now();
       const FrameLight light = PrepareLight(runtime, *camera, aspect);
       if (light.shadows) {
-        shadowQueue.Build(&runtime, light.viewProj, camera->position(), RenderQueue::Pass::Shadow);
+        shadowQueue.Build(gather, light.viewProj, camera->position(), RenderQueue::Pass::Shadow);
       }
       stats.prepareMilliseconds += MillisecondsSince(prepareStart);
       DrawShadows(light);
