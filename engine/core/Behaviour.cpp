@@ -16,12 +16,12 @@ void Behaviour::SetEnabled(bool enabled) {
 }
 
 bool Behaviour::isActiveAndEnabled() const {
-  return _enabled && sceneObject().activeInHierarchy() && !_destroyed;
+  return _enabled && sceneObject().activeInHierarchy() && _state != State::Destroyed;
 }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
   Runtime* r = runtime();
-  if (r == nullptr || !sceneObject().activeInHierarchy() || _destroyed) {
+  if (r == nullptr || !sceneObject().activeInHierarchy() || _state == State::Destroyed) {
     Log::Error("Routine couldn't be started because the object '{}' is inactive", name());
     return {};
   }

@@ -18,12 +18,23 @@ class Clock;
 // An error thrown from a phase ends that call; the runtime logs it and goes on.
 class Behaviour : public Component {
  public:
+  // Where a behaviour is in its life; Lifecycle.h lists the transitions, which only the runtime's Lifecycle makes.
+  enum class State : std::uint8_t {
+    New,        // nothing ran yet
+    Created,    // OnCreate ran; not enabled (or no longer), never started
+    Enabled,    // OnEnable ran; its OnStart is due
+    Running,    // started and enabled: the per-frame phases call it
+    Stopped,    // started, then OnDisable ran
+    Destroyed,  // OnDestroy ran (or it went before its OnCreate); final
+  };
+
   Behaviour() = default;
 
   bool enabled() const { return _enabled; }
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
-  bool isStarted() const { return _started; }
+  State state() const { return _state; }
+  bool isStarted() const { return _state == State::Running || _state == State::Stopped; }
 
   // Runs the routine to its first wait. On an inactive object the routine is not started: that is logged as an
   // error and none is returned.
@@ -50,7 +61,7 @@ class Behaviour : public Component {
   virtual void OnDestroy() {}
 
  private:
-  friend class Runtime;
+  friend class Lifecycle;
   friend class RoutineScheduler;
 
   static constexpr std::uint8_t FixedStepBit = 1;
@@ -58,11 +69,8 @@ class Behaviour : public Component {
   static constexpr std::uint8_t AfterFrameBit = 4;
 
   bool _enabled = true;
-  bool _created = false;
-  bool _started = false;
-  bool _enabledCalled = false;  // OnEnable ran and no OnDisable since
-  bool _pendingStart = false;
-  bool _destroyed = false;
+  State _state = State::New;
+  bool _startQueued = false;  // in the lifecycle's queue of pending starts
   std::uint8_t _unusedPhases = 0;
   std::uint8_t _listedPhases = 0;  // which phase lists currently hold it
   std::uint32_t _phasePos[3] = {0, 0, 0};

@@ -80,6 +80,7 @@ class Component : public Object {
  private:
   friend class SceneObject;
   friend class Runtime;
+  friend class ObjectStore;
   SceneObject* _owner = nullptr;
   Factory _factory = nullptr;
   std::string_view _typeName;

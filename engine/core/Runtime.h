@@ -8,10 +8,13 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/ObjectStore.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneLoading.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Services.h"
 
@@ -31,13 +34,17 @@ class IFrameEndHook {
   virtual void AfterFrameEnd() = 0;
 };
 
-// Owns the live objects and drives the lifecycle phases. One frame (Tick) runs:
+// One running scene and what it uses. One frame (Tick) runs:
 //   pending OnStart calls; fixed steps (each: OnFixedStep of all, then the fixed-step hook) once per fixed delta of
 //   scaled time; OnFrame; timed routines; OnAfterFrame; destroy requests; a requested scene switch.
 // Behaviours created during a phase run their OnStart before the next phase and join the phases from there.
+//
+// Its parts: the ObjectStore holds the live objects and copies hierarchies; the Lifecycle holds each behaviour's
+// state, its transitions and the phase lists; SceneLoading builds scenes; the runtime itself runs the frame, carries
+// out destruction and owns the services.
 class Runtime {
  public:
-  using SceneBuilder = std::function<void(Runtime&)>;
+  using SceneBuilder = SceneLoading::Builder;
 
   struct Stats {
     std::uint64_t frames = 0;
@@ -100,12 +107,11 @@ class Runtime {
   // For loading code that must not leave a half-built object behind: takes effect at once, outside any phase.
   void DestroyImmediate(SceneObject& object);
 
-  // Builds a scene now: every object the builder creates runs OnCreate (and OnEnable) after the builder returns and
-  // before any OnStart. The current scene's objects (but the persistent ones) are destroyed first.
+  // Builds a scene now (SceneLoading says how); during a frame, after it.
   void LoadSceneNow(const SceneBuilder& builder);
   // The same, after the current frame.
-  void RequestSceneLoad(SceneBuilder builder);
-  bool sceneLoadPending() const { return static_cast<bool>(_pendingScene); }
+  void RequestSceneLoad(SceneBuilder builder) { _scenes.Request(std::move(builder)); }
+  bool sceneLoadPending() const { return _scenes.pending(); }
   // Keeps a top-level object (and its children) across scene loads.
   void MarkPersistent(SceneObject& object);
 
@@ -116,80 +122,54 @@ class Runtime {
   void AddFrameEndHook(IFrameEndHook* hook) { _frameEndHooks.push_back(hook); }
   void RemoveFrameEndHook(IFrameEndHook* hook);
 
-  const std::vector<SceneObject*>& rootObjects() const { return _roots; }
+  const std::vector<SceneObject*>& rootObjects() const { return _store.roots(); }
   // The first active object (depth first, in scene order) holding a component that is or implements T.
   template <class T>
-  T* FindFirstActive() const;
+  T* FindFirstActive() const {
+    return _store.FindFirstActive<T>();
+  }
   template <class T>
-  std::vector<T*> FindAllActive() const;
-  SceneObject* FindObject(std::string_view name) const;
-  std::size_t objectCount() const { return _objects.size(); }
+  std::vector<T*> FindAllActive() const {
+    return _store.FindAllActive<T>();
+  }
+  SceneObject* FindObject(std::string_view name) const { return _store.FindObject(name); }
+  std::size_t objectCount() const { return _store.size(); }
 
  private:
   friend class SceneObject;
   friend class Behaviour;
+  friend class SceneLoading;
   friend void Detail::AfterAddComponent(SceneObject& object, Component& component);
 
-  enum class Phase : std::uint8_t { FixedStep, Frame, AfterFrame };
-  struct PhaseList {
-    std::vector<Behaviour*> items;
-    bool holes = false;
-  };
-
-  SceneObject& NewObject(std::string name, SceneNode* parent);
+  // While a scene is built or a hierarchy copied, the lifecycle waits for the whole of it.
+  bool lifecycleWaits() const { return _scenes.building() || _copyDepth > 0; }
   SceneObject& CopyHierarchy(const SceneObject& original, SceneNode* parent);
-  void CopyInto(const SceneObject& from, SceneNode* parent, std::vector<SceneObject*>& created, ObjectRemap& remap);
+  SceneObject& Placed(SceneObject& copy);
 
-  // Lifecycle transitions.
+  // From objects and behaviours: what the lifecycle must follow.
   void ComponentAdded(SceneObject& object, Component& component);
-  // After `root` became active (or inactive) in the hierarchy: wakes (or disables) the behaviours of the subtree.
   void Activated(SceneObject& root);
-  void Deactivated(SceneObject& root);
-  void WakeBehaviour(Behaviour& b);
-  void EnableBehaviour(Behaviour& b);
-  void DisableBehaviour(Behaviour& b);
+  void Deactivated(SceneObject& root) { _lifecycle.Deactivated(root); }
   void BehaviourEnabledChanged(Behaviour& b);
 
-  // Scheduling.
-  void RunPendingStarts();
-  void RunPhase(Phase phase);
-  void List(Behaviour& b);
-  void Unlist(Behaviour& b);
-  void Compact(PhaseList& list, std::uint8_t bit);
-
-  // Destruction.
   void ProcessDestroyRequests();
+  // Every behaviour of the subtree hears OnDisable / OnDestroy before any memory goes.
   void DestroyTree(SceneObject& root);
   void DestroyComponentNow(Component& component);
-  void ReleaseObject(SceneObject& object);
   void UnloadScene(bool includePersistent);
-
-  template <class F>
-  void Guarded(Behaviour& b, const char* phase, F&& call);
-
-  template <class T>
-  static const SceneObject* FindIn(const SceneObject& object, T*& found);
-  template <class T>
-  static void CollectIn(const SceneObject& object, std::vector<T*>& out);
 
   Clock _clock;
   RoutineScheduler _routines;
   Stats _stats;
   double _fixedAccumulator = 0.0;
-
-  std::vector<std::unique_ptr<SceneObject>> _objects;
-  std::vector<SceneObject*> _roots;
-  PhaseList _phases[3];
-  std::vector<Behaviour*> _pendingStarts;
-  std::vector<Behaviour*> _startsRunning;
+  ObjectStore _store{*this};
+  Lifecycle _lifecycle{*this, _routines, _stats.errors};
+  SceneLoading _scenes{*this};
   std::vector<ObjectId> _destroyObjects;
   std::vector<ObjectId> _destroyComponents;
   std::vector<ObjectId> _destroyBatch;
-  SceneBuilder _pendingScene;
-  int _buildDepth = 0;
   int _copyDepth = 0;
   bool _ticking = false;
-  std::vector<ObjectId> _builtObjects;
   bool _tearingDown = false;
 
   IFixedStepHook* _fixedStepHook = nullptr;
@@ -209,53 +189,6 @@ T& Runtime::Service() {
   } else {
     return _services.Emplace<T>();
   }
-}
-
-template <class T>
-const SceneObject* Runtime::FindIn(const SceneObject& object, T*& found) {
-  if (!object.activeInHierarchy()) {
-    return nullptr;
-  }
-  if ((found = object.GetComponent<T>())) {
-    return &object;
-  }
-  for (SceneNode* child : object.node().children()) {
-    if (const SceneObject* o = FindIn(child->sceneObject(), found)) {
-      return o;
-    }
-  }
-  return nullptr;
-}
-
-template <class T>
-T* Runtime::FindFirstActive() const {
-  T* found = nullptr;
-  for (SceneObject* root : _roots) {
-    if (FindIn(*root, found)) {
-      return found;
-    }
-  }
-  return nullptr;
-}
-
-template <class T>
-void Runtime::CollectIn(const SceneObject& object, std::vector<T*>& out) {
-  if (!object.activeInHierarchy()) {
-    return;
-  }
-  object.GetComponents(out);
-  for (SceneNode* child : object.node().children()) {
-    CollectIn(child->sceneObject(), out);
-  }
-}
-
-template <class T>
-std::vector<T*> Runtime::FindAllActive() const {
-  std::vector<T*> out;
-  for (SceneObject* root : _roots) {
-    CollectIn(*root, out);
-  }
-  return out;
 }
 
 }  // namespace Engine

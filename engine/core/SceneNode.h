@@ -77,6 +77,7 @@ class SceneNode final : public Component {
  private:
   friend class SceneObject;
   friend class Runtime;
+  friend class ObjectStore;
   void Invalidate();
   void UpdateWorld() const;
 

@@ -70,10 +70,10 @@ void SceneObject::Reparenting(SceneNode* from, SceneNode* to) {
     return;
   }
   if (from == nullptr) {
-    std::erase(_runtime->_roots, this);
+    _runtime->_store.LeftRoots(*this);
   }
   if (to == nullptr) {
-    _runtime->_roots.push_back(this);
+    _runtime->_store.BecameRoot(*this);
   }
 }
 

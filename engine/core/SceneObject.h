@@ -60,6 +60,7 @@ class SceneObject final : public Object {
 
  private:
   friend class Runtime;
+  friend class ObjectStore;
   friend class ObjectTemplate;
   friend class Component;
   friend class SceneNode;

@@ -1,0 +1,236 @@
+#include "engine/core/Lifecycle.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+
+namespace Engine {
+namespace {
+
+using State = Behaviour::State;
+
+const char* PhaseName(int phase) {
+  static const char* const names[] = {"OnFixedStep", "OnFrame", "OnAfterFrame"};
+  return names[phase];
+}
+
+bool IsEnabled(State s) {
+  return s == State::Enabled || s == State::Running;
+}
+
+}  // namespace
+
+template <class F>
+void Lifecycle::Guarded(Behaviour& b, const char* phase, F&& call) {
+  const Runtime::Entered entered(_runtime);
+  try {
+    call();
+  } catch (const std::exception& e) {
+    ++_errors;
+    Log::Error("{} in {}.{}: {}", b.name(), b.typeName(), phase, e.what());
+  } catch (...) {
+    ++_errors;
+    Log::Error("{} in {}.{}: unknown error", b.name(), b.typeName(), phase);
+  }
+}
+
+// ---- Transitions ------------------------------------------------------------------------------------------------
+
+void Lifecycle::Wake(Behaviour& b) {
+  if (b._state == State::New) {
+    b._state = State::Created;
+    Guarded(b, "OnCreate", [&] { b.OnCreate(); });
+  }
+  if ((b._state == State::Created || b._state == State::Stopped) && b._enabled && b.sceneObject().activeInHierarchy()) {
+    Enable(b);
+  }
+}
+
+void Lifecycle::Enable(Behaviour& b) {
+  b._state = b._state == State::Stopped ? State::Running : State::Enabled;
+  Guarded(b, "OnEnable", [&] { b.OnEnable(); });
+  if (b._state == State::Enabled && !b._startQueued) {
+    b._startQueued = true;
+    _pendingStarts.push_back(&b);
+  } else if (b._state == State::Running) {
+    List(b);
+  }
+}
+
+void Lifecycle::Disable(Behaviour& b) {
+  if (!IsEnabled(b._state)) {
+    return;
+  }
+  b._state = b._state == State::Running ? State::Stopped : State::Created;
+  Unlist(b);
+  Guarded(b, "OnDisable", [&] { b.OnDisable(); });
+}
+
+void Lifecycle::Retire(Behaviour& b) {
+  if (b._state == State::Destroyed) {
+    return;
+  }
+  Disable(b);
+  _routines.StopAllOf(b);
+  if (b._state != State::New) {
+    Guarded(b, "OnDestroy", [&] { b.OnDestroy(); });
+  }
+  b._state = State::Destroyed;
+  Unlist(b);
+  if (b._startQueued) {
+    // It may wait in the queue or in the batch being started (destroyed at once by a neighbour's OnStart).
+    std::erase(_pendingStarts, &b);
+    std::replace(_startsRunning.begin(), _startsRunning.end(), &b, static_cast<Behaviour*>(nullptr));
+    b._startQueued = false;
+  }
+}
+
+void Lifecycle::RunPendingStarts() {
+  while (!_pendingStarts.empty()) {
+    _startsRunning.swap(_pendingStarts);
+    for (std::size_t i = 0; i < _startsRunning.size(); ++i) {
+      Behaviour* b = _startsRunning[i];
+      if (b == nullptr) {
+        continue;
+      }
+      b->_startQueued = false;
+      if (b->_state != State::Enabled) {
+        continue;  // disabled before its start: it is queued again when enabled
+      }
+      b->_state = State::Running;
+      Guarded(*b, "OnStart", [b] { b->OnStart(); });
+      if (b->_state == State::Running) {
+        List(*b);
+      }
+    }
+    _startsRunning.clear();
+  }
+}
+
+// ---- Walks over a hierarchy -------------------------------------------------------------------------------------
+
+void Lifecycle::WakeObject(SceneObject& object) {
+  const std::size_t count = object.components().size();
+  for (std::size_t i = 1; i < count && i < object.components().size(); ++i) {
+    if (auto* b = dynamic_cast<Behaviour*>(object.components()[i].get())) {
+      Wake(*b);
+    }
+  }
+}
+
+void Lifecycle::Activated(SceneObject& root) {
+  if (!root.activeInHierarchy()) {
+    return;
+  }
+  WakeObject(root);
+  const auto& children = root.node().children();
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    Activated(children[i]->sceneObject());
+  }
+}
+
+void Lifecycle::Deactivated(SceneObject& root) {
+  if (root.activeInHierarchy()) {
+    return;
+  }
+  const auto& components = root.components();
+  for (std::size_t i = 1; i < components.size(); ++i) {
+    if (auto* b = dynamic_cast<Behaviour*>(components[i].get())) {
+      Disable(*b);
+      _routines.StopAllOf(*b);
+    }
+  }
+  const auto& children = root.node().children();
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    SceneObject& child = children[i]->sceneObject();
+    if (child.activeSelf()) {
+      Deactivated(child);
+    }
+  }
+}
+
+// ---- Phase lists ------------------------------------------------------------------------------------------------
+
+void Lifecycle::List(Behaviour& b) {
+  for (int p = 0; p < 3; ++p) {
+    const auto bit = static_cast<std::uint8_t>(1u << p);
+    if ((b._unusedPhases & bit) != 0 || (b._listedPhases & bit) != 0) {
+      continue;
+    }
+    b._phasePos[p] = static_cast<std::uint32_t>(_phases[p].items.size());
+    _phases[p].items.push_back(&b);
+    b._listedPhases |= bit;
+  }
+}
+
+void Lifecycle::Unlist(Behaviour& b) {
+  for (int p = 0; p < 3; ++p) {
+    const auto bit = static_cast<std::uint8_t>(1u << p);
+    if ((b._listedPhases & bit) == 0) {
+      continue;
+    }
+    _phases[p].items[b._phasePos[p]] = nullptr;
+    _phases[p].holes = true;
+    b._listedPhases &= static_cast<std::uint8_t>(~bit);
+  }
+}
+
+void Lifecycle::Compact() {
+  for (int p = 0; p < 3; ++p) {
+    PhaseList& list = _phases[p];
+    if (!list.holes) {
+      continue;
+    }
+    std::size_t out = 0;
+    for (Behaviour* b : list.items) {
+      if (b != nullptr) {
+        b->_phasePos[p] = static_cast<std::uint32_t>(out);
+        list.items[out++] = b;
+      }
+    }
+    list.items.resize(out);
+    list.holes = false;
+  }
+}
+
+void Lifecycle::RunPhase(Phase phase) {
+  const int p = static_cast<int>(phase);
+  const auto bit = static_cast<std::uint8_t>(1u << p);
+  PhaseList& list = _phases[p];
+  const std::size_t count = list.items.size();
+  // Behaviours are objects of their own all over the heap, thousands of them with the debris: ask for the ones a few
+  // places ahead while this one runs.
+  constexpr std::size_t Ahead = 4;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + Ahead < count && list.items[i + Ahead] != nullptr) {
+      __builtin_prefetch(list.items[i + Ahead]);
+    }
+    Behaviour* b = list.items[i];
+    if (b == nullptr) {
+      continue;
+    }
+    switch (phase) {
+      case Phase::FixedStep:
+        Guarded(*b, PhaseName(p), [b] { b->OnFixedStep(); });
+        break;
+      case Phase::Frame:
+        Guarded(*b, PhaseName(p), [b] { b->OnFrame(); });
+        break;
+      case Phase::AfterFrame:
+        Guarded(*b, PhaseName(p), [b] { b->OnAfterFrame(); });
+        break;
+    }
+    // The base implementation marked itself: this behaviour has nothing to do in this phase, ever.
+    if ((b->_unusedPhases & bit) != 0 && (b->_listedPhases & bit) != 0 && list.items[i] == b) {
+      list.items[i] = nullptr;
+      list.holes = true;
+      b->_listedPhases &= static_cast<std::uint8_t>(~bit);
+    }
+  }
+}
+
+}  // namespace Engine
