@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "apps/level-editor/AssetEditorPanel.h"
 #include "apps/level-editor/AssetListPanel.h"
 #include "apps/level-editor/CreateMenu.h"
 #include "apps/level-editor/EditorState.h"
 #include "apps/level-editor/EnumToolPanel.h"
 #include "apps/level-editor/GeneratorPanel.h"
-#include "apps/level-editor/InspectorPanel.h"
 #include "apps/level-editor/LogPanel.h"
 #include "apps/level-editor/PreviewPanel.h"
 #include "apps/level-editor/QuitDialog.h"
@@ -47,7 +47,7 @@ class LevelEditor {
   ContentProject& _project;
   EditorState _state;
   AssetListPanel _assets;
-  InspectorPanel _inspector;
+  AssetEditorPanel _inspector;
   CreateMenu _create;
   LogPanel& _log;
   QuitDialog _quit;

@@ -8,7 +8,7 @@ namespace Editor {
 
 // The selected asset, drawn by the view made for its type, or (for a type without one) as the JSON it saves to; a
 // file that failed to load shows its error, naming the file and the field.
-class InspectorPanel {
+class AssetEditorPanel {
  public:
   void AddView(std::unique_ptr<IAssetView> view) { _views.push_back(std::move(view)); }
   void Draw(ContentProject& project, EditorState& state);

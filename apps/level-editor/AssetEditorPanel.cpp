@@ -1,4 +1,4 @@
-#include "apps/level-editor/InspectorPanel.h"
+#include "apps/level-editor/AssetEditorPanel.h"
 
 #include <imgui.h>
 
@@ -47,7 +47,7 @@ void DrawAsJson(ContentProject& project, const Engine::DataAsset& asset) {
 
 }  // namespace
 
-void InspectorPanel::Draw(ContentProject& project, EditorState& state) {
+void AssetEditorPanel::Draw(ContentProject& project, EditorState& state) {
   const ContentProject::AssetFile* file = project.FileAt(state.selectedPath);
   if (file == nullptr || file->removed) {
     ImGui::TextDisabled("Select an asset on the left, or create one with Assets > Create.");
