@@ -5,6 +5,10 @@
 namespace Engine {
 
 std::filesystem::path ContentFile(const std::filesystem::path& root, const std::string& contentPath) {
+  // The system would stop reading the name at a NUL and open another file than the one named.
+  if (contentPath.find('\0') != std::string::npos) {
+    throw LoadError(contentPath, "", "the path holds a NUL character");
+  }
   const std::filesystem::path file = root / contentPath;
   std::error_code ec;
   const std::filesystem::path real = std::filesystem::canonical(file, ec);

@@ -116,6 +116,16 @@ TEST_F(HostileFileTest, LinksResolveInsideTheContentFolderOnly) {
   EXPECT_THROW(loader().Prepare("scenes/Linked.json"), Engine::LoadError);
 }
 
+TEST_F(HostileFileTest, AContentPathWithANulIsRefusedAndShownEscaped) {
+  // The system would read "templates/Real.json\0x" as "templates/Real.json" and load another file than the one named.
+  content.Write("templates/Real.json", R"({"name": "Real"})");
+  content.Write("scenes/S.json", R"({"objects": [{"template": "templates/Real.json\u0000x"}]})");
+  const Engine::LoadError e = SceneError("scenes/S.json");
+  EXPECT_EQ(e.file(), "templates/Real.json\\u0000x");
+  EXPECT_TRUE(std::string_view(e.what()).starts_with(e.file())) << e.what();
+  EXPECT_NE(e.message().find("the path holds a NUL character"), std::string::npos) << e.message();
+}
+
 TEST_F(HostileFileTest, OnlyRegularFilesOfABoundedSizeAreRead) {
   std::filesystem::create_directories(content.path() / "templates");
   std::filesystem::create_symlink("/dev/zero", content.path() / "templates" / "Zero.json");
