@@ -38,15 +38,26 @@ void CustomGravity::OnFixedStep() {
   if (!isGravityOn || _world == nullptr) {
     return;
   }
-  if (Player::PlayerMovement::I->isMovementOverriden) {
+  if (player().isMovementOverriden) {
     return;
   }
+  Engine::RigidBody& rb = *_rb;
   // Like the engine's own gravity, it leaves a body that has come to rest asleep: a force would wake it every step,
   // and a lane strewn with resting bodies would keep them all in the simulation for good. A touch wakes it again.
-  if (_rb->IsSleeping()) {
+  if (rb.IsSleeping()) {
     return;
   }
-  _rb->AddForce(_world->gravity() * _currentGravityScale, Engine::ForceMode::Acceleration);
+  rb.AddForce(_world->gravity() * _currentGravityScale, Engine::ForceMode::Acceleration);
+}
+
+const Player::PlayerMovement& CustomGravity::player() {
+  // The scene's one player lives as long as the scene, so it is looked up again only once the one found has gone;
+  // every falling body asks every fixed step.
+  if (const Player::PlayerMovement* p = _player.Get()) {
+    return *p;
+  }
+  _player = Player::PlayerMovement::I;
+  return *_player;
 }
 
 }  // namespace Ostwick::CustomPhysics

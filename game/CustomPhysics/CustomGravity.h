@@ -9,6 +9,10 @@ class Fields;
 class PhysicsWorld;
 }  // namespace Engine
 
+namespace Ostwick::Player {
+class PlayerMovement;
+}
+
 namespace Ostwick::CustomPhysics {
 
 // The game's own gravity on a rigid body, in place of the engine's: one global scale tunes how heavy everything
@@ -33,10 +37,13 @@ class CustomGravity : public Engine::Behaviour {
  private:
   // An authoring convenience: takes the global scale as this body's own.
   void SetScaleOnChange();
+  // The scene's player movement; raises NullReferenceError when the scene has none.
+  const Player::PlayerMovement& player();
 
   float _currentGravityScale = 0.0f;
   Engine::Ref<Engine::RigidBody> _rb;
   Engine::PhysicsWorld* _world = nullptr;
+  Engine::Ref<Player::PlayerMovement> _player;
 };
 
 }  // namespace Ostwick::CustomPhysics

@@ -26,6 +26,7 @@ Engine::Routine HorizontalLevitate::Levitate() {
   co_await Engine::WaitFrame{};
   OnBeforeLevitate.Raise();
   Engine::SceneNode& own = node();
+  const Engine::Clock& frameClock = clock();
   const Engine::Vec3 origin = own.position();
   Engine::Random& random = Engine::Random::Of(*this);
   const float sign = random.Range(0, 2) == 0 ? 1.0f : -1.0f;
@@ -33,7 +34,7 @@ Engine::Routine HorizontalLevitate::Levitate() {
   _levitationAxis = StandardPenetration::I->lastPenetrationDirection.Normalized();
   float t = 0.0f;
   while (t < levitationDuration) {
-    t = std::min(t + clock().deltaTime(), levitationDuration);
+    t = std::min(t + frameClock.deltaTime(), levitationDuration);
     const float f = levitationCurve.Evaluate(t / levitationDuration);
     own.SetPosition(origin + _levitationAxis * (f * distance * sign));
     co_await Engine::WaitFrame{};
