@@ -33,9 +33,12 @@ Engine::Routine CreatePoolObjectsOnStart::CreatePoolObjects() {
   Engine::SceneNode& own = node();
   Core::Utilities::Fnd::Repeat(cubeAmount, [&] {
     Engine::SceneObject& cube = pool->Instantiate(own.position(), Engine::Quat::Identity(), &own);
-    Engine::Log::Info(cube.name());
     created.push_back(cube.GetComponent<ObjectPooling::PoolableObject>());
   });
+  // One line for the whole pool: a line per copy buried the level's start in hundreds of identical lines.
+  if (!created.empty()) {
+    Engine::Log::Info("{}: {} copies pooled", created.front()->name(), created.size());
+  }
   for (ObjectPooling::PoolableObject* cube : created) {
     cube->DestroyWithPooling();
   }

@@ -143,7 +143,8 @@ TEST(DisintegrateOnPenetration, PreWarmedCubesServeTheFirstBreaksWithoutNewObjec
   s.Frames(2);
   ASSERT_NE(s.disintegration->cubePool(), nullptr);
   EXPECT_EQ(s.disintegration->cubePool()->waitingCount(), 30u);
-  EXPECT_EQ(log.Count("DebrisCube"), 30) << "each spawned cube's name is logged";
+  EXPECT_EQ(log.Count("DebrisCube: 30 copies pooled"), 1) << "one line for the pool, with its count";
+  EXPECT_EQ(log.Count("DebrisCube"), 1);
   ASSERT_EQ(warm.node().childCount(), 30);
   for (SceneNode* cube : warm.node().children()) {
     EXPECT_FALSE(cube->sceneObject().activeSelf());
