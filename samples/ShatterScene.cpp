@@ -1,5 +1,11 @@
 #include "samples/ShatterScene.h"
 
+#include <memory>
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+
 namespace Samples {
 
 PhysicsSettings Settings() {
@@ -17,6 +23,11 @@ void MakeDebrisCube(SceneObject& cube, const DebrisTuning& t, ObjectTemplate& du
   auto& poolable = cube.AddComponent<PoolableObject>();
   auto& rb = cube.AddComponent<RigidBody>();
   auto& box = cube.AddComponent<BoxCollider>();
+  auto& look = cube.AddComponent<MeshRenderer>();
+  look.mesh = Mesh::Cube();
+  auto block = std::make_shared<Material>(ColorRGBA{0.271f, 0.784f, 0.859f, 1.0f});
+  block->SetName("Block");
+  look.materials.push_back(std::move(block));
   auto& gravity = cube.AddComponent<CustomGravity>();
   // A fresh copy waits like a returned one: weightless until its drift is over.
   gravity.isGravityOn = false;
@@ -48,7 +59,23 @@ void MakeDebrisCube(SceneObject& cube, const DebrisTuning& t, ObjectTemplate& du
 void MakeDust(SceneObject& dust) {
   auto& burst = dust.AddComponent<ParticleObject>();
   burst.count = 8;
-  burst.renderMode = ParticleObject::RenderMode::Cube;
+  burst.minLifetime = 0.4f;
+  burst.maxLifetime = 0.8f;
+  burst.minSpeed = 0.5f;
+  burst.maxSpeed = 1.4f;
+  burst.minSize = 0.1f;
+  burst.maxSize = 0.2f;
+  burst.sizeOverLifetime = Curve();
+  burst.sizeOverLifetime.AddKey({0.0f, 0.6f, 0.0f, 2.0f});
+  burst.sizeOverLifetime.AddKey(0.4f, 1.2f);
+  burst.sizeOverLifetime.AddKey(1.0f, 1.5f);
+  burst.startColor = {0.93f, 0.95f, 0.97f, 0.85f};
+  burst.endColor = {0.93f, 0.95f, 0.97f, 0.0f};
+  burst.gravity = -0.15f;
+  burst.drag = 3.0f;
+  burst.spreadAngle = 80.0f;
+  burst.radius = 0.15f;
+  burst.renderMode = ParticleObject::RenderMode::Billboard;
 }
 
 ShatterScene::ShatterScene(const DebrisTuning& tuning, bool recordPenetrations) : world(runtime, Settings()) {
