@@ -75,6 +75,7 @@ void BodyImpl::ApplyMassProps(Vec3 gravity) {
       body.forceActivationState(ACTIVE_TAG);
     }
   }
+  _kinematic = body.isKinematicObject();
   body.updateInertiaTensor();
   body.setGravity(owner.useGravity() ? ToBt(gravity) : btVector3(0, 0, 0));
 }
@@ -136,11 +137,6 @@ ColliderImpl* BodyImpl::PartAt(int childIndex) const {
     return nullptr;
   }
   return solids[static_cast<std::size_t>(childIndex)];
-}
-
-bool BodyImpl::isKinematic() const {
-  // The flag Bullet holds, set from the component whenever the body is rebuilt: no trip to the component per step.
-  return body.isKinematicObject();
 }
 
 int BodyImpl::Group() const {

@@ -53,32 +53,37 @@ class BodyImpl final : public btMotionState, public BulletPooled {
   // Asks the memory for what the per-step pass reads of this body.
   void Prefetch() const {
     __builtin_prefetch(this);
+    __builtin_prefetch(reinterpret_cast<const char*>(this) + 64);
     __builtin_prefetch(&body);
     __builtin_prefetch(&body.getLinearVelocity());
   }
 
   ColliderImpl* PartAt(int childIndex) const;
-  bool isKinematic() const;
+  // The flag Bullet holds, kept here whenever the body is rebuilt: no trip to the component, nor into the Bullet body.
+  bool isKinematic() const { return _kinematic; }
   int Group() const;
   int Mask(const PhysicsSettings& settings) const;
 
   RigidBody& owner;
-  // What every step reads of every body comes first, so that a pass over the bodies touches one cache line of each
-  // before it reaches the Bullet body.
+  // What every step reads of every body comes first (two cache lines), so that a pass over the bodies touches only
+  // these before it reaches the Bullet body.
   // The owner's node, kept from registration on for the per-step paths.
   SceneNode* node = nullptr;
 
  private:
   // A body of several parts: their own nodes are watched too.
   std::unique_ptr<btCompoundShape> _compound;
+  bool _kinematic = false;
 
  public:
-  std::uint32_t syncedVersion = 0;
   bool inCollisionWorld = false;
   bool hasMovePosition = false;
   bool hasMoveRotation = false;
+  std::uint32_t syncedVersion = 0;
   // The component's drag, kept here for the per-step pass.
   float drag = 0.0f;
+  std::vector<ColliderImpl*> solids;
+  std::vector<ColliderImpl*> triggers;
   WorldImpl* world = nullptr;
   // Given by the world on registration; marks the body's objects for the collision filter.
   int id = 0;
@@ -89,8 +94,6 @@ class BodyImpl final : public btMotionState, public BulletPooled {
   btVector3 preStepVelocity{0, 0, 0};
   btTransform kinematicTarget = btTransform::getIdentity();
   btRigidBody body;
-  std::vector<ColliderImpl*> solids;
-  std::vector<ColliderImpl*> triggers;
 
  private:
   void MarkSynced();

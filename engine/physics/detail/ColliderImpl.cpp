@@ -28,20 +28,49 @@ ColliderImpl::ColliderImpl(Collider& o) : owner(o) {
 
 ColliderImpl::~ColliderImpl() = default;
 
+bool ColliderImpl::ScaleAsSeen() const {
+  if (!_scaleSeen || node->localScale() != _localScaleSeen) {
+    return false;
+  }
+  const SceneNode* parent = node->parent();
+  return parent == _parentSeen && (parent == nullptr || parent->transformVersion() == _parentVersionSeen);
+}
+
+void ColliderImpl::RememberScale() const {
+  const SceneNode* parent = node->parent();
+  _scaleSeen = true;
+  _localScaleSeen = node->localScale();
+  _parentSeen = parent;
+  _parentVersionSeen = parent != nullptr ? parent->transformVersion() : 0;
+}
+
 bool ColliderImpl::ShapeOutdated() const {
-  return _shape == nullptr || Clamped(owner.WorldHalfExtents()) != _builtHalfExtents;
+  if (_shape == nullptr) {
+    return true;
+  }
+  if (ScaleAsSeen()) {
+    return false;
+  }
+  if (Clamped(owner.WorldHalfExtents()) != _builtHalfExtents) {
+    return true;
+  }
+  RememberScale();
+  return false;
 }
 
 bool ColliderImpl::UpdateShape(ShapeCache& cache) {
-  if (!ShapeOutdated()) {
+  // Worked out in full: the size itself may have changed, which the scale seen does not tell.
+  const Vec3 h = Clamped(owner.WorldHalfExtents());
+  if (_shape != nullptr && h == _builtHalfExtents) {
+    RememberScale();
     return false;
   }
-  const Vec3 h = Clamped(owner.WorldHalfExtents());
   btConvexInternalShape* shape = cache.Acquire(owner.shape(), h);
   ReleaseShape();
   _shape = shape;
   _cache = &cache;
   _builtHalfExtents = h;
+  RememberScale();
   object.setCollisionShape(_shape);
   return true;
 }
@@ -51,6 +80,7 @@ void ColliderImpl::ReleaseShape() {
     _cache->Release(_shape);
     _shape = nullptr;
     _cache = nullptr;
+    _scaleSeen = false;
     object.setCollisionShape(nullptr);
   }
 }

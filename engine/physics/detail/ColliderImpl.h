@@ -37,7 +37,12 @@ class ColliderImpl : public BulletPooled {
   bool UpdateShape(ShapeCache& cache);
   // Gives the shape back; the collider must be out of the world.
   void ReleaseShape();
+  // True when the shape no longer fits the world size. Asked for every moved collider in every step: a move that
+  // kept the node's own scale under the same, unmoved parent kept the world size too, and is told apart without
+  // walking the scale up the hierarchy.
   bool ShapeOutdated() const;
+  // Forgets the scale last seen (the node moved to another parent).
+  void ForgetScale() { _scaleSeen = false; }
   btConvexInternalShape& shape() { return *_shape; }
 
   // The shape's placement in world space (the centre, scaled, turned and moved by the node).
@@ -67,9 +72,18 @@ class ColliderImpl : public BulletPooled {
   std::uint64_t queryStamp = 0;
 
  private:
+  bool ScaleAsSeen() const;
+  void RememberScale() const;
+
   btConvexInternalShape* _shape = nullptr;
   ShapeCache* _cache = nullptr;
   Vec3 _builtHalfExtents;
+  // What the world size was last worked out from: the node's own scale, its parent and the parent's version (which
+  // grows with any change above it).
+  mutable bool _scaleSeen = false;
+  mutable std::uint32_t _parentVersionSeen = 0;
+  mutable const SceneNode* _parentSeen = nullptr;
+  mutable Vec3 _localScaleSeen;
 };
 
 }  // namespace Engine::Detail

@@ -187,6 +187,7 @@ void WorldImpl::RefreshCollider(ColliderImpl& c) {
 }
 
 void WorldImpl::ReattachCollider(ColliderImpl& c) {
+  c.ForgetScale();
   if (c.world == this && FindBodyFor(c.owner) != c.body) {
     Unplace(c);
     Place(c);

@@ -3,7 +3,6 @@
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
-#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
 #include <memory>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/detail/CollisionFilter.h"
+#include "engine/physics/detail/DynamicsWorld.h"
 #include "engine/physics/detail/PairCache.h"
 #include "engine/physics/detail/PairTracker.h"
 #include "engine/physics/detail/ShapeCache.h"
@@ -108,7 +108,7 @@ class WorldImpl {
   PairCache _pairCache;
   btDbvtBroadphase _broadphase;
   btSequentialImpulseConstraintSolver _solver;
-  btDiscreteDynamicsWorld _world;
+  DynamicsWorld _world;
   ShapeCache _shapes;
   PairTracker _pairs;
   WorldQueries _queries;

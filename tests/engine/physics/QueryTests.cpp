@@ -188,6 +188,36 @@ TEST(Queries, ScaledCollidersAreHitWhereTheyAreAfterTheNextStep) {
   EXPECT_NEAR(s.world.Raycast({0, 0, 0}, {0, 0, 1}, 100, LayerBits::All())->distance, 3.0f, 1e-3f);
 }
 
+// A moving body's size is checked against what it was last worked out from (its own scale, its parent and the
+// parent's version); a scale changed anywhere above it, or its own, must still reach the shape.
+TEST(Queries, AMovingBodyTakesTheScaleOfItselfAndOfEveryNodeAboveIt) {
+  struct Case {
+    const char* what;
+    int scaled;  // 0: the body's own node, 1: its parent, 2: the parent's parent
+  };
+  for (const Case& c : {Case{"own", 0}, Case{"parent", 1}, Case{"grandparent", 2}}) {
+    PhysicsScene s;
+    SceneObject& top = s.runtime.CreateObject("Top");
+    SceneObject& middle = s.runtime.CreateObject("Middle");
+    middle.node().SetParent(&top.node());
+    SceneObject& wall = s.Box("Wall", {0, 0, 5});
+    BodyOf(wall).SetKinematic(true);
+    wall.node().SetParent(&middle.node());
+    for (int i = 0; i < 3; ++i) {
+      wall.node().SetPosition({0, 0, 5.0f + 0.01f * static_cast<float>(i)});
+      s.Steps(1);
+    }
+    SceneNode* scaled[] = {&wall.node(), &middle.node(), &top.node()};
+    scaled[c.scaled]->SetLocalScale({1, 1, 4});
+    wall.node().SetPosition({0, 0, 5});
+    s.Steps(1);
+    // Four long, centred at z = 5 again: its near face at z = 3.
+    const auto hit = s.world.Raycast({0, 0, 0}, {0, 0, 1}, 100, LayerBits::All());
+    ASSERT_TRUE(hit.has_value()) << c.what;
+    EXPECT_NEAR(hit->distance, 3.0f, 1e-3f) << c.what;
+  }
+}
+
 TEST(Queries, LayerNamesResolveAndUnknownOnesGiveNoLayer) {
   PhysicsSettings settings;
   settings.SetLayerName(8, "Ground");

@@ -1,0 +1,17 @@
+#pragma once
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+
+namespace Engine::Detail {
+
+// Bullet's discrete world, with the hand-over of simulated transforms after each step done as a pass that asks the
+// memory ahead of time: every awake body writes its node, and with thousands of debris cubes (each body, record and
+// node a block of its own) the pass otherwise waits on memory body after body. What is handed over, and to whom, is
+// Bullet's own.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+  void synchronizeMotionStates() override;
+};
+
+}  // namespace Engine::Detail
