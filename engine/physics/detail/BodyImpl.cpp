@@ -10,6 +10,11 @@
 
 namespace Engine::Detail {
 namespace {
+// Where a collision object keeps its activation state, which Bullet does not hand out by reference.
+struct ActivationField : btRigidBody {
+  static constexpr int btCollisionObject::*State = &ActivationField::m_activationState1;
+};
+
 btRigidBody::btRigidBodyConstructionInfo EmptyBody(btMotionState* motion) {
   BulletMemory::Install();
   return {1.0f, motion, nullptr, btVector3(0.1f, 0.1f, 0.1f)};
@@ -104,6 +109,33 @@ void BodyImpl::MarkSynced() {
     trigger->object.setWorldTransform(trigger->WorldTransform());
     trigger->syncedVersion = trigger->nodeVersion();
   }
+}
+
+void BodyImpl::Prefetch() const {
+  __builtin_prefetch(this);
+  __builtin_prefetch(reinterpret_cast<const char*>(this) + 64);
+  __builtin_prefetch(&(body.*ActivationField::State));
+  __builtin_prefetch(&body.getLinearVelocity());
+}
+
+void BodyImpl::PrefetchNode() const {
+  node->PrefetchVersion();
+  if (tag.collider != nullptr) {
+    __builtin_prefetch(tag.collider);
+  }
+}
+
+bool BodyImpl::PartsReshaped() const {
+  if (_compound) {
+    for (const ColliderImpl* part : solids) {
+      if (part->ShapeOutdated()) {
+        return true;
+      }
+    }
+    return false;
+  }
+  // One part at most, the body's whole shape: no trip to the list.
+  return tag.collider != nullptr && tag.collider->ShapeOutdated();
 }
 
 bool BodyImpl::NodeMoved() const {

@@ -47,16 +47,16 @@ class BodyImpl final : public btMotionState, public BulletPooled {
   void WriteNode(const btTransform& transform);
   // True when the node (or a compound part's node) changed since the body last saw it.
   bool NodeMoved() const;
+  // True when a solid part's shape no longer fits its world size.
+  bool PartsReshaped() const;
   // Places the compound's children where the parts' nodes now are.
   void UpdateChildTransforms();
 
-  // Asks the memory for what the per-step pass reads of this body.
-  void Prefetch() const {
-    __builtin_prefetch(this);
-    __builtin_prefetch(reinterpret_cast<const char*>(this) + 64);
-    __builtin_prefetch(&body);
-    __builtin_prefetch(&body.getLinearVelocity());
-  }
+  // Asks the memory for what the per-step pass reads of this body: its own first fields, the Bullet body's
+  // activation state and velocity.
+  void Prefetch() const;
+  // Then, once those are in, for its node and its single part.
+  void PrefetchNode() const;
 
   ColliderImpl* PartAt(int childIndex) const;
   // The flag Bullet holds, kept here whenever the body is rebuilt: no trip to the component, nor into the Bullet body.
@@ -82,13 +82,14 @@ class BodyImpl final : public btMotionState, public BulletPooled {
   std::uint32_t syncedVersion = 0;
   // The component's drag, kept here for the per-step pass.
   float drag = 0.0f;
+  // Its single part, when that is the whole shape, is in here too.
+  ObjectTag tag;
   std::vector<ColliderImpl*> solids;
   std::vector<ColliderImpl*> triggers;
   WorldImpl* world = nullptr;
   // Given by the world on registration; marks the body's objects for the collision filter.
   int id = 0;
   std::size_t registryIndex = NoIndex;
-  ObjectTag tag;
   Vec3 movePosition;
   Quat moveRotation;
   btVector3 preStepVelocity{0, 0, 0};

@@ -57,33 +57,37 @@ class ColliderImpl : public BulletPooled {
   std::uint32_t nodeVersion() const;
 
   Collider& owner;
+  // What the per-step checks of a moved collider read comes first, ahead of the Bullet object.
   // The owner's node, kept from registration on for the per-step paths.
   SceneNode* node = nullptr;
-  ObjectTag tag;
-  // Used while the collider is an object of its own (static or a body's trigger).
-  btCollisionObject object;
+
+ private:
+  btConvexInternalShape* _shape = nullptr;
+  // What the world size was last worked out from: the node's own scale, its parent and the parent's version (which
+  // grows with any change above it).
+  mutable const SceneNode* _parentSeen = nullptr;
+  mutable std::uint32_t _parentVersionSeen = 0;
+  mutable bool _scaleSeen = false;
+  mutable Vec3 _localScaleSeen;
+  Vec3 _builtHalfExtents;
+  ShapeCache* _cache = nullptr;
+
+ public:
   Mode mode = Mode::Out;
+  std::uint32_t syncedVersion = 0;
   WorldImpl* world = nullptr;
   BodyImpl* body = nullptr;
   int childIndex = -1;
   std::size_t registryIndex = NoIndex;
   std::size_t ownIndex = NoIndex;
-  std::uint32_t syncedVersion = 0;
   std::uint64_t queryStamp = 0;
+  ObjectTag tag;
+  // Used while the collider is an object of its own (static or a body's trigger).
+  btCollisionObject object;
 
  private:
   bool ScaleAsSeen() const;
   void RememberScale() const;
-
-  btConvexInternalShape* _shape = nullptr;
-  ShapeCache* _cache = nullptr;
-  Vec3 _builtHalfExtents;
-  // What the world size was last worked out from: the node's own scale, its parent and the parent's version (which
-  // grows with any change above it).
-  mutable bool _scaleSeen = false;
-  mutable std::uint32_t _parentVersionSeen = 0;
-  mutable const SceneNode* _parentSeen = nullptr;
-  mutable Vec3 _localScaleSeen;
 };
 
 }  // namespace Engine::Detail

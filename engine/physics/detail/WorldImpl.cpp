@@ -443,7 +443,7 @@ void WorldImpl::Step(float dt) {
       _bodies[i + Ahead]->Prefetch();
     }
     if (i + Ahead / 2 < count) {
-      _bodies[i + Ahead / 2]->node->PrefetchVersion();
+      _bodies[i + Ahead / 2]->PrefetchNode();
     }
     PrepareBody(*_bodies[i], dt);
   }
@@ -471,11 +471,7 @@ void WorldImpl::SyncBody(BodyImpl& b) {
   if (!b.NodeMoved()) {
     return;
   }
-  bool reshape = false;
-  for (const ColliderImpl* part : b.solids) {
-    reshape = reshape || part->ShapeOutdated();
-  }
-  if (reshape) {
+  if (b.PartsReshaped()) {
     RebuildBody(b, false);
     return;
   }
