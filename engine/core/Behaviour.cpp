@@ -15,6 +15,13 @@ void Behaviour::SetEnabled(bool enabled) {
   }
 }
 
+void Behaviour::ResumeFrameCalls() {
+  _unusedPhases &= static_cast<std::uint8_t>(~FrameBit);
+  if (Runtime* r = runtime()) {
+    r->_lifecycle.Relist(*this);
+  }
+}
+
 bool Behaviour::isActiveAndEnabled() const {
   return _enabled && sceneObject().activeInHierarchy() && _state != State::Destroyed;
 }

@@ -60,6 +60,13 @@ class Behaviour : public Component {
   virtual void OnAfterFrame() { _unusedPhases |= AfterFrameBit; }
   virtual void OnDestroy() {}
 
+  // For a behaviour whose per-frame work comes and goes (thousands of spent effects waiting to be reused): called
+  // from its OnFrame, its OnFrame is not called any more, also after it is disabled and enabled again, until it
+  // calls ResumeFrameCalls (from OnEnable, say).
+  void PauseFrameCalls() { _unusedPhases |= FrameBit; }
+  // Its OnFrame is called again from the next frame on (from this one, while the fixed steps run).
+  void ResumeFrameCalls();
+
  private:
   friend class Lifecycle;
   friend class RoutineScheduler;

@@ -167,6 +167,12 @@ void Lifecycle::List(Behaviour& b) {
   }
 }
 
+void Lifecycle::Relist(Behaviour& b) {
+  if (b._state == State::Running) {
+    List(b);
+  }
+}
+
 void Lifecycle::Unlist(Behaviour& b) {
   for (int p = 0; p < 3; ++p) {
     const auto bit = static_cast<std::uint8_t>(1u << p);

@@ -39,6 +39,8 @@ class Lifecycle {
   void Deactivated(SceneObject& root);
   void Disable(Behaviour& b);
   void Retire(Behaviour& b);
+  // A running behaviour joins the phase lists it uses and is not in (after it took back a phase it had given up).
+  void Relist(Behaviour& b);
 
   void RunPendingStarts();
   void RunPhase(Phase phase);

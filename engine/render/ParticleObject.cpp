@@ -11,6 +11,12 @@
 #include "engine/render/ComponentList.h"
 
 namespace Engine {
+namespace {
+
+// Enabling order across all particle objects: the drawing order of their bursts.
+std::uint64_t enableCount = 0;
+
+}  // namespace
 
 void ParticleObject::Describe(Fields<ParticleObject>& f) {
   f.Add("count", &ParticleObject::count)
@@ -34,27 +40,52 @@ void ParticleObject::Describe(Fields<ParticleObject>& f) {
 }
 
 ParticleObject::~ParticleObject() {
-  ComponentList<ParticleObject>::Remove(this);
+  Unlist();
 }
 
 void ParticleObject::OnEnable() {
-  ComponentList<ParticleObject>::Add(this);
   // Seeded by the object's id so a scripted run draws the same bursts every time, without touching the game's own
   // random sequence.
   _seed = id().index * 2654435761u + 0x9e3779b9u;
   // At the first frame rather than now: an object built in code sets its fields after adding the component.
   _playPending = playOnEnable;
+  _enabledAt = ++enableCount;
+  SyncListing();
+  // Its first frame after being enabled does what it always did; an idle one leaves the frame calls again there.
+  ResumeFrameCalls();
 }
 
 void ParticleObject::OnDisable() {
-  ComponentList<ParticleObject>::Remove(this);
   _repeating = false;
   _playPending = false;
   _particles.clear();
+  Unlist();
 }
 
 void ParticleObject::OnDestroy() {
-  ComponentList<ParticleObject>::Remove(this);
+  Unlist();
+}
+
+void ParticleObject::SyncListing() {
+  // Drawn while enabled, as every renderer is.
+  const bool drawn = isPlaying() && (state() == State::Enabled || state() == State::Running);
+  if (drawn == _listed) {
+    return;
+  }
+  _listed = !_listed;
+  if (_listed) {
+    ComponentList<ParticleObject>::AddInOrder(
+        this, [](const ParticleObject* a, const ParticleObject* b) { return a->_enabledAt < b->_enabledAt; });
+  } else {
+    ComponentList<ParticleObject>::Remove(this);
+  }
+}
+
+void ParticleObject::Unlist() {
+  if (_listed) {
+    _listed = false;
+    ComponentList<ParticleObject>::Remove(this);
+  }
 }
 
 float ParticleObject::Random01() {
@@ -71,13 +102,17 @@ void ParticleObject::Play() {
   _hasPlayed = true;
   _sinceBurst = 0.0f;
   Emit();
+  SyncListing();
+  ResumeFrameCalls();
 }
 
 void ParticleObject::Stop() {
   _repeating = false;
+  SyncListing();
 }
 void ParticleObject::Clear() {
   _particles.clear();
+  SyncListing();
 }
 
 void ParticleObject::Emit() {
@@ -116,26 +151,38 @@ void ParticleObject::OnFrame() {
     _playPending = false;
     Play();
   }
-  // A finished burst waiting to be used again costs nothing per frame.
   if (isPlaying()) {
     Advance(clock().deltaTime());
+    SyncListing();
   }
-  if (destroyOnFinish && _hasPlayed && !isPlaying()) {
+  if (isPlaying()) {
+    return;
+  }
+  if (destroyOnFinish && _hasPlayed) {
     if (Runtime* r = runtime()) {
       r->Destroy(sceneObject());
     }
   }
+  // A finished burst waiting to be used again (a landed debris cube's dust) costs nothing per frame until it is
+  // played or enabled again.
+  PauseFrameCalls();
 }
 
 void ParticleObject::Advance(float dt) {
   const float damping = std::max(0.0f, 1.0f - drag * dt);
   const Vec3 fall{0.0f, -9.81f * gravity * dt, 0.0f};
+  // One pass: the survivors move down over the ones that died, in their order.
+  std::size_t kept = 0;
   for (Particle& p : _particles) {
     p.age += dt;
+    if (p.age >= p.lifetime) {
+      continue;
+    }
     p.velocity = (p.velocity + fall) * damping;
     p.position += p.velocity * dt;
+    _particles[kept++] = p;
   }
-  std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
+  _particles.resize(kept);
 
   if (_repeating && repeatInterval > 0.0f) {
     _sinceBurst += dt;

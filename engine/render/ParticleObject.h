@@ -84,6 +84,10 @@ class ParticleObject : public Behaviour {
 
  private:
   void Emit();
+  // The renderers walk only the particle objects that are playing: the list holds exactly those, in the order they
+  // were enabled (the order their bursts are drawn in).
+  void SyncListing();
+  void Unlist();
   // Ages, moves and drops particles, and emits the next burst of a repeating play.
   void Advance(float dt);
   float Random01();
@@ -92,6 +96,8 @@ class ParticleObject : public Behaviour {
   bool _repeating = false;
   bool _hasPlayed = false;
   bool _playPending = false;
+  bool _listed = false;
+  std::uint64_t _enabledAt = 0;
   float _sinceBurst = 0.0f;
   std::uint32_t _seed = 0;
 };

@@ -208,6 +208,53 @@ TEST_F(SchedulerTest, ErrorInAPhaseIsLoggedAndTheFrameGoesOn) {
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "A.OnAfterFrame"), 2);
 }
 
+// Counts its frames and gives up its per-frame calls whenever it has nothing to do.
+class Napper : public Engine::Behaviour {
+ public:
+  int frames = 0;
+  bool busy = true;
+  using Engine::Behaviour::ResumeFrameCalls;
+
+ protected:
+  void OnFrame() override {
+    ++frames;
+    if (!busy) {
+      PauseFrameCalls();
+    }
+  }
+};
+
+TEST_F(SchedulerTest, BehaviourThatPausesItsFrameCallsGetsThemBackWhenItAsks) {
+  SceneObject& o = runtime.CreateObject("N");
+  auto& n = o.AddComponent<Napper>();
+  Recorded("A");
+  n.busy = false;
+  runtime.Tick(OneStep);
+  runtime.Tick(OneStep);
+  EXPECT_EQ(n.frames, 1) << "paused after its first call";
+  n.busy = true;
+  n.ResumeFrameCalls();
+  n.ResumeFrameCalls();  // asking twice lists it once
+  runtime.Tick(OneStep);
+  EXPECT_EQ(n.frames, 2);
+  n.busy = false;
+  runtime.Tick(OneStep);
+  runtime.Tick(OneStep);
+  EXPECT_EQ(n.frames, 3);
+  o.SetActive(false);
+  o.SetActive(true);
+  runtime.Tick(OneStep);
+  EXPECT_EQ(n.frames, 3) << "enabling does not undo the pause";
+  o.SetActive(false);
+  n.ResumeFrameCalls();  // inactive: nothing to join
+  runtime.Tick(OneStep);
+  EXPECT_EQ(n.frames, 3);
+  o.SetActive(true);
+  runtime.Tick(OneStep);
+  EXPECT_EQ(n.frames, 4) << "resumed while inactive, it is called once active again";
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "A.OnFrame"), 8) << "its neighbours are called every frame";
+}
+
 TEST_F(SchedulerTest, HandlesToDestroyedComponentsReadAsNone) {
   SceneObject& a = Recorded("A");
   Engine::Ref<PhaseRecorder> rec(a.GetComponent<PhaseRecorder>());

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Runtime.h"
+#include "engine/render/ComponentList.h"
 #include "engine/render/ParticleBatch.h"
 #include "engine/render/ParticleObject.h"
 #include "engine/render/RibbonBatch.h"
@@ -45,6 +48,63 @@ TEST(ParticleObject, RepeatingBurstsUntilStopped) {
   runtime.Tick(0.1f);
   EXPECT_EQ(p.aliveCount(), 10);
   EXPECT_TRUE(p.isPlaying());  // until the living ones die
+}
+
+bool Listed(const ParticleObject& p) {
+  const auto& items = ComponentList<ParticleObject>::items();
+  return std::find(items.begin(), items.end(), &p) != items.end();
+}
+
+// A spent burst waits to be used again at no cost: it leaves the drawn list (and its frame calls), and comes back
+// whole when it is enabled again or played.
+TEST(ParticleObject, SpentBurstIsIdleUntilEnabledOrPlayedAgain) {
+  Runtime runtime;
+  SceneObject& o = runtime.CreateObject("Dust");
+  auto& p = o.AddComponent<ParticleObject>();
+  p.count = 4;
+  p.minLifetime = p.maxLifetime = 0.1f;
+  runtime.Tick(0.05f);
+  EXPECT_EQ(p.aliveCount(), 4);
+  EXPECT_TRUE(Listed(p));
+  runtime.Tick(0.06f);
+  EXPECT_FALSE(p.isPlaying());
+  EXPECT_FALSE(Listed(p));
+
+  o.SetActive(false);
+  o.SetActive(true);
+  EXPECT_FALSE(Listed(p)) << "nothing to draw before its burst";
+  runtime.Tick(0.05f);
+  ASSERT_EQ(p.aliveCount(), 4) << "enabled again, it bursts at the next frame";
+  EXPECT_TRUE(Listed(p));
+  runtime.Tick(0.06f);
+  EXPECT_FALSE(Listed(p));
+
+  p.Play();
+  EXPECT_TRUE(Listed(p));
+  const float startAge = p.particles()[0].age;
+  runtime.Tick(0.05f);
+  EXPECT_GT(p.particles()[0].age, startAge) << "played while idle, it runs again";
+  runtime.Tick(0.06f);
+  EXPECT_FALSE(p.isPlaying());
+}
+
+TEST(ParticleObject, BurstsAreDrawnInTheOrderTheirObjectsWereEnabled) {
+  Runtime runtime;
+  SceneObject& a = runtime.CreateObject("A");
+  auto& first = a.AddComponent<ParticleObject>();
+  first.playOnEnable = false;
+  auto& second = runtime.CreateObject("B").AddComponent<ParticleObject>();
+  second.playOnEnable = false;
+  runtime.Tick(0.01f);
+  second.Play();
+  first.Play();
+  ASSERT_EQ(ComponentList<ParticleObject>::items().size(), 2u);
+  EXPECT_EQ(ComponentList<ParticleObject>::items()[0], &first);
+  first.Clear();
+  a.SetActive(false);
+  a.SetActive(true);
+  first.Play();
+  EXPECT_EQ(ComponentList<ParticleObject>::items()[0], &second) << "enabled again, it comes last";
 }
 
 TEST(ParticleObject, SameSceneGivesTheSameBurst) {
