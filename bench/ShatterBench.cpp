@@ -189,7 +189,7 @@ class PhaseCounter {
       }
       if (!c.collider->enabled()) {
         ++sinking;
-      } else if (c.gravity->isGravityOn) {
+      } else if (c.gravity->isGravityOn()) {
         ++falling;
       } else {
         ++drifting;

@@ -30,7 +30,7 @@ void MakeDebrisCube(SceneObject& cube, const DebrisTuning& t, ObjectTemplate& du
   look.materials.push_back(std::move(block));
   auto& gravity = cube.AddComponent<CustomGravity>();
   // A fresh copy waits like a returned one: weightless until its drift is over.
-  gravity.isGravityOn = false;
+  gravity.SetGravityOn(false);
   auto& levitate = cube.AddComponent<HorizontalLevitate>();
   levitate.levitationDuration = t.levitationDuration;
   levitate.minLevitationDistance = t.minLevitationDistance;

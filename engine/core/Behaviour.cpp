@@ -16,7 +16,15 @@ void Behaviour::SetEnabled(bool enabled) {
 }
 
 void Behaviour::ResumeFrameCalls() {
-  _unusedPhases &= static_cast<std::uint8_t>(~FrameBit);
+  ResumePhase(FrameBit);
+}
+
+void Behaviour::ResumeFixedStepCalls() {
+  ResumePhase(FixedStepBit);
+}
+
+void Behaviour::ResumePhase(std::uint8_t bit) {
+  _unusedPhases &= static_cast<std::uint8_t>(~bit);
   if (Runtime* r = runtime()) {
     r->_lifecycle.Relist(*this);
   }

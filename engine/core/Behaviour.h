@@ -66,6 +66,10 @@ class Behaviour : public Component {
   void PauseFrameCalls() { _unusedPhases |= FrameBit; }
   // Its OnFrame is called again from the next frame on (from this one, while the fixed steps run).
   void ResumeFrameCalls();
+  // The same for OnFixedStep (thousands of bodies whose own gravity is off most of their life): called from its
+  // OnFixedStep, it is not called there any more until ResumeFixedStepCalls, which takes effect from the next step.
+  void PauseFixedStepCalls() { _unusedPhases |= FixedStepBit; }
+  void ResumeFixedStepCalls();
 
  private:
   friend class Lifecycle;
@@ -74,6 +78,8 @@ class Behaviour : public Component {
   static constexpr std::uint8_t FixedStepBit = 1;
   static constexpr std::uint8_t FrameBit = 2;
   static constexpr std::uint8_t AfterFrameBit = 4;
+
+  void ResumePhase(std::uint8_t bit);
 
   bool _enabled = true;
   State _state = State::New;

@@ -9,7 +9,7 @@
 namespace Ostwick::CustomPhysics {
 
 void CustomGravity::Describe(Engine::Fields<CustomGravity>& f) {
-  f.Add("isGravityOn", &CustomGravity::isGravityOn)
+  f.Add("isGravityOn", &CustomGravity::_isGravityOn)
       .Add("useGlobalScale", &CustomGravity::useGlobalScale)
       .Add("gravityScale", &CustomGravity::gravityScale)
       .State("_currentGravityScale", &CustomGravity::_currentGravityScale);
@@ -34,8 +34,18 @@ void CustomGravity::SetScaleOnChange() {
   gravityScale = Core::GameManager::I->gravityScale;
 }
 
+void CustomGravity::SetGravityOn(bool on) {
+  _isGravityOn = on;
+  if (on) {
+    ResumeFixedStepCalls();
+  }
+}
+
 void CustomGravity::OnFixedStep() {
-  if (!isGravityOn || _world == nullptr) {
+  if (!_isGravityOn || _world == nullptr) {
+    // Most debris spends most of its life drifting or sinking without gravity: thousands of calls a step that would
+    // do nothing.
+    PauseFixedStepCalls();
     return;
   }
   if (player().isMovementOverriden) {

@@ -22,7 +22,7 @@ void DisintegratedCubeReset::OnDestroy() {
 void DisintegratedCubeReset::ResetToInitial() {
   _rb->SetVelocity(Engine::Vec3::Zero());
   _rb->Sleep();
-  _customGravity->isGravityOn = false;
+  _customGravity->SetGravityOn(false);
   _boxCollider->SetEnabled(true);
 }
 

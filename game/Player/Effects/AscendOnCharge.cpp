@@ -108,7 +108,7 @@ void AscendOnCharge::SetGravity(bool on) {
     }
     return;
   }
-  gravity->isGravityOn = on;
+  gravity->SetGravityOn(on);
 }
 
 }  // namespace Ostwick::Player::Effects

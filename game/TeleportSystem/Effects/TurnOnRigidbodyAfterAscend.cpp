@@ -12,7 +12,7 @@ void TurnOnRigidbodyAfterAscend::SetFree(const Engine::SceneNode& particle, bool
     free ? rb->WakeUp() : rb->Sleep();
   }
   if (auto* gravity = o.GetComponent<CustomPhysics::CustomGravity>()) {
-    gravity->isGravityOn = free;
+    gravity->SetGravityOn(free);
   }
 }
 

@@ -28,7 +28,7 @@ void SlowlySinkIntoGround::StartSinking() {
   // Without its collider the cube leaves the collision world: it pushes nothing on its way down.
   boxCollider->SetEnabled(false);
   rb->SetVelocity(sinkingSpeed);
-  customGravity->isGravityOn = false;
+  customGravity->SetGravityOn(false);
   StartRoutine(ReturnToPoolLater());
 }
 

@@ -24,12 +24,12 @@ void TurnOnRigidbodyAfterLevitate::OnDestroy() {
 
 void TurnOnRigidbodyAfterLevitate::TurnOffRigidbody() {
   rb->SetKinematic(true);
-  customGravity->isGravityOn = false;
+  customGravity->SetGravityOn(false);
 }
 
 void TurnOnRigidbodyAfterLevitate::TurnOnRigidbody() {
   rb->SetKinematic(false);
-  customGravity->isGravityOn = true;
+  customGravity->SetGravityOn(true);
 }
 
 }  // namespace Ostwick::TeleportSystem::Penetration

@@ -39,7 +39,7 @@ TEST_P(CustomGravityCases, AcceleratesByTheScaleInForce) {
   gravity->gravityScale = c.ownScale;
   s.Frames(1);
   rb.SetVelocity({0.0f, 0.0f, 3.0f});
-  gravity->isGravityOn = c.isGravityOn;
+  gravity->SetGravityOn(c.isGravityOn);
   s.player->isMovementOverriden = c.overridden;
   const auto before = s.runtime.stats().fixedSteps;
   s.Frames(10);
@@ -79,6 +79,27 @@ TEST(CustomGravity, ABodyAtRestFallsAsleepAndATouchWakesIt) {
   s.Frames(15);
   EXPECT_FALSE(rb.IsSleeping());
   EXPECT_LT(rb.velocity().y, 0.0f) << "awake, it falls again";
+}
+
+// A body without gravity is left out of the fixed steps; switching gravity on again must bring it back, also after
+// its object was deactivated and activated in between (a debris cube's pool round trip).
+TEST(CustomGravity, GravitySwitchedOffForAWhileAppliesAgainOnceSwitchedOn) {
+  ShatterScene s;
+  CustomGravity* gravity = nullptr;
+  RigidBody& rb = FallingBox(s, 20.0f, 1.0f, &gravity);
+  gravity->SetGravityOn(false);
+  s.Frames(5);
+  EXPECT_FLOAT_EQ(rb.velocity().y, 0.0f);
+  rb.sceneObject().SetActive(false);
+  rb.sceneObject().SetActive(true);
+  s.Frames(5);
+  EXPECT_FLOAT_EQ(rb.velocity().y, 0.0f) << "still off after the round trip";
+  gravity->SetGravityOn(true);
+  gravity->SetGravityOn(true);
+  const auto before = s.runtime.stats().fixedSteps;
+  s.Frames(10);
+  const float seconds = static_cast<float>(s.runtime.stats().fixedSteps - before) * Dt;
+  EXPECT_NEAR(rb.velocity().y, -9.81f * seconds, 1e-3f) << "applied once per step, from the next step on";
 }
 
 TEST(CustomGravity, BodiesOfDifferentMassFallAlike) {

@@ -45,7 +45,7 @@ struct EffectsScene : ChargeLookScene {
     });
     Frames(1);
   }
-  bool gravityOn() const { return PlayerMovement::I->customGravity->isGravityOn; }
+  bool gravityOn() const { return PlayerMovement::I->customGravity->isGravityOn(); }
 
   SceneNode* look = nullptr;
   SceneNode* shake = nullptr;

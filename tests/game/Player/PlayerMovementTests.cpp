@@ -36,7 +36,7 @@ struct RunnerScene : ShatterScene {
   // The player held in the air, with nothing pulling it down.
   void Float() {
     player->node().SetPosition({0.0f, 10.0f, 0.0f});
-    player->customGravity->isGravityOn = false;
+    player->customGravity->SetGravityOn(false);
   }
 };
 

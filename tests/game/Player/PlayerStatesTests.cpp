@@ -40,7 +40,7 @@ struct AnimatedScene : ChargeLookScene {
       animator->controller = Controller();
       animations = &s.player->AddComponent<PlayerAnimations>();
       states = &s.player->AddComponent<PlayerStates>();
-      s.player->GetComponent<Ostwick::CustomPhysics::CustomGravity>()->isGravityOn = false;
+      s.player->GetComponent<Ostwick::CustomPhysics::CustomGravity>()->SetGravityOn(false);
     });
     Frames(1);
   }

@@ -80,7 +80,7 @@ struct AscentScene {
     return o;
   }
   static bool Held(const SceneObject& p) {
-    return p.GetComponent<RigidBody>()->IsSleeping() && !p.GetComponent<CustomGravity>()->isGravityOn;
+    return p.GetComponent<RigidBody>()->IsSleeping() && !p.GetComponent<CustomGravity>()->isGravityOn();
   }
   static bool Trailing(const SceneObject& p) { return p.GetComponent<TrailRenderer>()->emitting; }
 };

@@ -71,20 +71,20 @@ TEST_P(DebrisLife, DriftsAlongTheTeleportFallsSinksAndWaitsInItsPool) {
   // Drift: held kinematic and weightless, then exactly one unit forward or back along the teleport.
   s.Frames(1);
   EXPECT_TRUE(cube.rb->isKinematic());
-  EXPECT_FALSE(cube.gravity->isGravityOn);
+  EXPECT_FALSE(cube.gravity->isGravityOn());
   const int drift = s.FramesUntil([&] { return !cube.rb->isKinematic(); }, 100);
   EXPECT_EQ(drift, 16) << "15 frames of 0.02 s reach the curve's end, the end is seen one frame later";
   const Vec3 moved = cube.position() - origin;
   EXPECT_NEAR(moved.Length(), 1.0f, 1e-4f);
   EXPECT_NEAR(std::abs(Vec3::Dot(moved, axis)), 1.0f, 1e-4f) << "along the teleport, slant included";
-  EXPECT_TRUE(cube.gravity->isGravityOn);
+  EXPECT_TRUE(cube.gravity->isGravityOn());
 
   // Fall, then the first ground contact: collider off, sinking speed, no gravity, one dust burst where it landed.
   const int fall = s.FramesUntil([&] { return !cube.collider->enabled(); }, 200);
   ASSERT_LT(fall, 200);
   EXPECT_NEAR(cube.position().y, 0.5f, 0.1f);
   EXPECT_NEAR(cube.rb->velocity().y, -0.5f, 1e-3f);
-  EXPECT_FALSE(cube.gravity->isGravityOn);
+  EXPECT_FALSE(cube.gravity->isGravityOn());
   ASSERT_EQ(s.particles().childCount(), 1);
   EXPECT_NEAR(s.particles().GetChild(0)->position().z, cube.position().z, 0.1f);
 
@@ -95,7 +95,7 @@ TEST_P(DebrisLife, DriftsAlongTheTeleportFallsSinksAndWaitsInItsPool) {
   s.Frames(10);
   EXPECT_FALSE(cube.object->activeSelf());
   EXPECT_TRUE(cube.collider->enabled());
-  EXPECT_FALSE(cube.gravity->isGravityOn);
+  EXPECT_FALSE(cube.gravity->isGravityOn());
   EXPECT_FALSE(cube.rb->isKinematic());
   EXPECT_EQ(s.disintegration->cubePool()->waitingCount(), 1u);
 
@@ -121,7 +121,7 @@ TEST(DebrisLife, WithoutDriftTimeTheCubeFallsInTheFrameAfterItsSpawn) {
   const Vec3 origin = cube.position();
   s.Frames(1);
   EXPECT_FALSE(cube.rb->isKinematic());
-  EXPECT_TRUE(cube.gravity->isGravityOn);
+  EXPECT_TRUE(cube.gravity->isGravityOn());
   EXPECT_EQ(cube.position(), origin);
 }
 
@@ -185,7 +185,7 @@ TEST(DebrisLife, OnlyTheGroundLayerStartsTheSinking) {
   Cube cube = s.Break({0, 1.5f, 10});
   s.Frames(80);
   EXPECT_TRUE(cube.collider->enabled());
-  EXPECT_TRUE(cube.gravity->isGravityOn);
+  EXPECT_TRUE(cube.gravity->isGravityOn());
   EXPECT_NEAR(cube.position().y, 1.0f, 0.1f) << "resting on the ledge";
   EXPECT_EQ(s.particles().childCount(), 0);
 }
