@@ -238,7 +238,9 @@ void Runtime::DestroyComponentNow(Component& component) {
     }
     _lifecycle.Retire(*b);
   }
-  std::erase_if(component.sceneObject()._components, [&](const auto& c) { return c.get() == &component; });
+  SceneObject& object = component.sceneObject();
+  std::erase_if(object._components, [&](const auto& c) { return c.get() == &component; });
+  ++object._componentsVersion;
 }
 
 void Runtime::DestroyTree(SceneObject& root) {

@@ -91,6 +91,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component, std::string
     component->_typeName = typeName;
   }
   _components.push_back(std::move(component));
+  ++_componentsVersion;
   return *_components.back();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -54,6 +55,8 @@ class SceneObject final : public Object {
   T* GetComponentInChildren(bool includeInactive = false) const;
 
   const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+  // Grows whenever a component joins or leaves: whoever keeps what it found among the components compares it.
+  std::uint32_t componentsVersion() const { return _componentsVersion; }
   std::string TraceName() const { return _name; }
   // "Root/Child/Grandchild".
   std::string path() const;
@@ -86,6 +89,7 @@ class SceneObject final : public Object {
   Runtime* _runtime = nullptr;
   SceneNode* _node = nullptr;
   std::vector<std::unique_ptr<Component>> _components;
+  std::uint32_t _componentsVersion = 0;
   std::size_t _storeIndex = 0;
 };
 
