@@ -9,6 +9,7 @@
 #include "engine/math/Vec3.h"
 #include "engine/physics/detail/BulletMemory.h"
 #include "engine/physics/detail/ObjectTag.h"
+#include "engine/physics/detail/ReceiverDispatch.h"
 
 namespace Engine {
 class Collider;
@@ -84,6 +85,9 @@ class ColliderImpl : public BulletPooled {
   ObjectTag tag;
   // Used while the collider is an object of its own (static or a body's trigger).
   btCollisionObject object;
+  // The receivers of its own object, for the events of its pairs.
+  ReceiverList contactReceivers;
+  ReceiverList overlapReceivers;
 
  private:
   bool ScaleAsSeen() const;

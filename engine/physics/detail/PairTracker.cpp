@@ -244,10 +244,13 @@ void PairTracker::Deliver(std::uint32_t index, bool begin) {
       if (o == nullptr) {
         continue;
       }
+      // The collider keeps the receivers of its own object; a body's object further up is walked.
+      const Collider* self = side == 0 ? pair.a.Get() : pair.b.Get();
+      ColliderImpl* own = self != nullptr && &self->sceneObject() == o ? &ImplAccess::Of(*self) : nullptr;
       if (pair.reportedTrigger) {
-        ReceiverDispatch::Overlap(*o, *other, begin);
+        ReceiverDispatch::Overlap(*o, *other, begin, own != nullptr ? &own->overlapReceivers : nullptr);
       } else {
-        ReceiverDispatch::ContactEvent(*o, contacts[side], begin);
+        ReceiverDispatch::ContactEvent(*o, contacts[side], begin, own != nullptr ? &own->contactReceivers : nullptr);
       }
     }
   }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 
 namespace Engine {
 class SceneObject;
@@ -8,12 +10,26 @@ struct Contact;
 
 namespace Engine::Detail {
 
+// Which components of one object implement one receiver interface, found once and kept while the object's
+// components stay the same (its components version tells). A collider keeps one for its own object per interface:
+// the ground hears of every cube that lands, and each cube of the ground it lands on.
+struct ReceiverList {
+  static constexpr std::size_t Capacity = 4;
+  std::uint32_t version = 0;
+  bool known = false;
+  // More receivers than the list holds: they are found by walking the components, as without a list.
+  bool overflowed = false;
+  std::uint8_t count = 0;
+  std::uint16_t indices[Capacity] = {};
+};
+
 // Calls the overlap and contact callbacks of every active and enabled behaviour of an object that implements them, in
-// component order. An error thrown by one is logged and does not keep the others from hearing.
+// component order. An error thrown by one is logged and does not keep the others from hearing. With a list (kept for
+// this object and this interface), the components are not walked again while they stay the same.
 class ReceiverDispatch {
  public:
-  static void Overlap(SceneObject& object, Collider& other, bool begin);
-  static void ContactEvent(SceneObject& object, const Contact& contact, bool begin);
+  static void Overlap(SceneObject& object, Collider& other, bool begin, ReceiverList* list = nullptr);
+  static void ContactEvent(SceneObject& object, const Contact& contact, bool begin, ReceiverList* list = nullptr);
 };
 
 }  // namespace Engine::Detail

@@ -166,6 +166,42 @@ TEST(ContactEvents, DisabledReceiversAndOtherObjectsHearNothing) {
   EXPECT_TRUE(s.events.empty());
 }
 
+// A receiver that, on its first contact, gives its object another receiver: the new one hears that same contact.
+class GrowOnTouch : public Behaviour, public IContactReceiver {
+ public:
+  explicit GrowOnTouch(std::vector<std::string>* lines) : _lines(lines) {}
+  void OnContactBegin(const Contact&) override {
+    if (!_grown) {
+      _grown = true;
+      sceneObject().AddComponent<EventLog>(_lines);
+    }
+  }
+
+ private:
+  std::vector<std::string>* _lines;
+  bool _grown = false;
+};
+
+// The ground keeps which of its components receive contacts; receivers that join or leave later, or join during a
+// delivery, must hear exactly what they would have heard had it looked again each time.
+TEST(ContactEvents, ReceiversJoiningAndLeavingAnObjectHearFromTheNextContactOn) {
+  PhysicsScene s;
+  SceneObject& ground = s.Ground();
+  ground.AddComponent<GrowOnTouch>(&s.events);
+  auto Land = [&](const std::string& name, float x) {
+    s.Box(name, {x, 1, 0}, {0.5f, 0.5f, 0.5f});
+    BodyOf(*s.runtime.FindObject(name)).SetUseGravity(true);
+    s.Steps(60);
+    return s.Count("Ground contact+ " + name);
+  };
+  EXPECT_EQ(Land("A", -6), 1) << "added during the delivery of A's contact";
+  EventLog& second = s.Listen(ground);
+  EXPECT_EQ(Land("B", -2), 2);
+  s.runtime.Destroy(second);
+  s.Steps(1);
+  EXPECT_EQ(Land("C", 2), 1);
+}
+
 TEST(ContactEvents, AChildColliderReportsToItsObjectAndToItsBodysObject) {
   PhysicsScene s;
   s.Ground();
