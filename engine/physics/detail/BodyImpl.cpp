@@ -120,8 +120,17 @@ void BodyImpl::Prefetch() const {
 
 void BodyImpl::PrefetchNode() const {
   node->PrefetchVersion();
+  // A write to the node reaches its children too.
+  __builtin_prefetch(&node->children());
   if (tag.collider != nullptr) {
     __builtin_prefetch(tag.collider);
+  }
+  if (!inCollisionWorld && !_kinematic) {
+    // Integrated by the world itself this step, which reads and writes the whole Bullet body.
+    const char* bytes = reinterpret_cast<const char*>(&body);
+    for (std::size_t offset = 0; offset < sizeof(btRigidBody); offset += 64) {
+      __builtin_prefetch(bytes + offset);
+    }
   }
 }
 

@@ -31,6 +31,7 @@ void DynamicsWorld::synchronizeMotionStates() {
       const auto* record = static_cast<const BodyImpl*>(m_nonStaticRigidBodies[i + NodeAhead]->getMotionState());
       if (record != nullptr && record->node != nullptr) {
         record->node->PrefetchVersion();
+        __builtin_prefetch(&record->node->children());
       }
     }
     btRigidBody* body = m_nonStaticRigidBodies[i];

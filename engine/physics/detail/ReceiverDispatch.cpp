@@ -13,21 +13,16 @@ namespace Engine::Detail {
 namespace {
 
 template <class Receiver, class Call>
-void CallOne(SceneObject& object, Component& component, const char* what, Call& call) {
-  auto* receiver = ComponentCast<Receiver>(component);
-  if (receiver == nullptr) {
-    return;
-  }
-  auto* behaviour = ComponentCast<Behaviour>(component);
-  if (behaviour == nullptr || !behaviour->isActiveAndEnabled()) {
+void CallReceiver(SceneObject& object, Receiver& receiver, Behaviour& behaviour, const char* what, Call& call) {
+  if (!behaviour.isActiveAndEnabled()) {
     return;
   }
   try {
-    call(*receiver);
+    call(receiver);
   } catch (const std::exception& e) {
-    Log::Error("{} in {}.{}: {}", object.name(), behaviour->typeName(), what, e.what());
+    Log::Error("{} in {}.{}: {}", object.name(), behaviour.typeName(), what, e.what());
   } catch (...) {
-    Log::Error("{} in {}.{}: unknown error", object.name(), behaviour->typeName(), what);
+    Log::Error("{} in {}.{}: unknown error", object.name(), behaviour.typeName(), what);
   }
 }
 
@@ -36,7 +31,12 @@ void CallOne(SceneObject& object, Component& component, const char* what, Call& 
 template <class Receiver, class Call>
 void WalkFrom(SceneObject& object, std::size_t first, const char* what, Call& call) {
   for (std::size_t i = first; i < object.components().size(); ++i) {
-    CallOne<Receiver>(object, *object.components()[i], what, call);
+    Component& component = *object.components()[i];
+    auto* receiver = ComponentCast<Receiver>(component);
+    auto* behaviour = receiver != nullptr ? ComponentCast<Behaviour>(component) : nullptr;
+    if (behaviour != nullptr) {
+      CallReceiver(object, *receiver, *behaviour, what, call);
+    }
   }
 }
 
@@ -48,14 +48,16 @@ void Collect(const SceneObject& object, ReceiverList& list) {
   list.count = 0;
   const auto& components = object.components();
   for (std::size_t i = 1; i < components.size(); ++i) {
-    if (ComponentCast<Receiver>(*components[i]) == nullptr) {
+    auto* receiver = ComponentCast<Receiver>(*components[i]);
+    auto* behaviour = receiver != nullptr ? ComponentCast<Behaviour>(*components[i]) : nullptr;
+    if (behaviour == nullptr) {
       continue;
     }
-    if (list.count == ReceiverList::Capacity || i > UINT16_MAX) {
+    if (list.count == ReceiverList::Capacity) {
       list.overflowed = true;
       return;
     }
-    list.indices[list.count++] = static_cast<std::uint16_t>(i);
+    list.entries[list.count++] = {i, receiver, behaviour};
   }
 }
 
@@ -72,15 +74,14 @@ void ForEachReceiver(SceneObject& object, ReceiverList* list, const char* what, 
     WalkFrom<Receiver>(object, 1, what, call);
     return;
   }
-  const std::uint32_t version = list->version;
   // Copied: a receiver's call may reach this list again (an event raised from inside another).
   const ReceiverList found = *list;
   for (std::uint8_t k = 0; k < found.count; ++k) {
-    const std::size_t i = found.indices[k];
-    CallOne<Receiver>(object, *object.components()[i], what, call);
-    if (object.componentsVersion() != version) {
+    const ReceiverList::Entry& e = found.entries[k];
+    CallReceiver(object, *static_cast<Receiver*>(e.receiver), *e.behaviour, what, call);
+    if (object.componentsVersion() != found.version) {
       // The call added or removed a component: the rest is found as the walk would find it.
-      WalkFrom<Receiver>(object, i + 1, what, call);
+      WalkFrom<Receiver>(object, e.index + 1, what, call);
       return;
     }
   }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 namespace Engine {
+class Behaviour;
 class SceneObject;
 class Collider;
 struct Contact;
@@ -11,16 +12,22 @@ struct Contact;
 namespace Engine::Detail {
 
 // Which components of one object implement one receiver interface, found once and kept while the object's
-// components stay the same (its components version tells). A collider keeps one for its own object per interface:
-// the ground hears of every cube that lands, and each cube of the ground it lands on.
+// components stay the same (its components version tells; a component can go only with a new version, so the kept
+// pointers are good until then). A collider keeps one for its own object per interface: the ground hears of every
+// cube that lands, and each cube of the ground it lands on.
 struct ReceiverList {
   static constexpr std::size_t Capacity = 4;
+  struct Entry {
+    std::size_t index = 0;
+    void* receiver = nullptr;  // the component as the interface
+    Behaviour* behaviour = nullptr;
+  };
   std::uint32_t version = 0;
   bool known = false;
   // More receivers than the list holds: they are found by walking the components, as without a list.
   bool overflowed = false;
   std::uint8_t count = 0;
-  std::uint16_t indices[Capacity] = {};
+  Entry entries[Capacity];
 };
 
 // Calls the overlap and contact callbacks of every active and enabled behaviour of an object that implements them, in
