@@ -58,19 +58,20 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen, float width, float height) const {
-  return ScreenPointFrom(node().position(), screen, width, height);
+  const SceneNode& n = node();
+  return ScreenPointFrom(n.position(), n.rotation(), screen, width, height);
 }
 
-Vec3 Camera::ScreenToWorldPointFrom(Vec3 eye, Vec3 screen) const {
-  return ScreenPointFrom(eye, screen, static_cast<float>(pixelWidth()), static_cast<float>(pixelHeight()));
+Vec3 Camera::ScreenToWorldPointFrom(Vec3 eye, Quat rotation, Vec3 screen) const {
+  return ScreenPointFrom(eye, rotation, screen, static_cast<float>(pixelWidth()), static_cast<float>(pixelHeight()));
 }
 
-Vec3 Camera::ScreenPointFrom(Vec3 eye, Vec3 screen, float width, float height) const {
+Vec3 Camera::ScreenPointFrom(Vec3 eye, Quat rotation, Vec3 screen, float width, float height) const {
   const float tanHalf = std::tan(fieldOfView * 0.5f * Deg2Rad);
   const float ndcX = 2.0f * screen.x / width - 1.0f;
   const float ndcY = 2.0f * screen.y / height - 1.0f;
   const Vec3 view{ndcX * screen.z * tanHalf * (width / height), ndcY * screen.z * tanHalf, screen.z};
-  return eye + node().rotation() * view;
+  return eye + rotation * view;
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world, float width, float height) const {

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/ColorRGBA.h"
 #include "engine/math/Mat4.h"
+#include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
 
 namespace Engine {
@@ -37,8 +38,9 @@ class Camera : public Behaviour {
   // The same with an explicit picture size, for pictures that are not the screen.
   Vec3 ScreenToWorldPoint(Vec3 screen, float width, float height) const;
   Vec3 WorldToScreenPoint(Vec3 world, float width, float height) const;
-  // As ScreenToWorldPoint, for this camera turned as it is but standing at `eye` (a rig's unshaken place).
-  Vec3 ScreenToWorldPointFrom(Vec3 eye, Vec3 screen) const;
+  // As ScreenToWorldPoint, for this camera standing at `eye` and turned by `rotation` (a pose it held earlier, or a
+  // rig's unshaken place).
+  Vec3 ScreenToWorldPointFrom(Vec3 eye, Quat rotation, Vec3 screen) const;
 
   Mat4 worldToCameraMatrix() const;
   Mat4 ProjectionMatrix(float aspectRatio) const;
@@ -58,7 +60,7 @@ class Camera : public Behaviour {
   void OnDestroy() override;
 
  private:
-  Vec3 ScreenPointFrom(Vec3 eye, Vec3 screen, float width, float height) const;
+  Vec3 ScreenPointFrom(Vec3 eye, Quat rotation, Vec3 screen, float width, float height) const;
 };
 
 constexpr EnumTable<Camera::ClearFlags, 3> EnumNames(Camera::ClearFlags) {

@@ -17,6 +17,7 @@
 #include "game/Player/PlayerCollisions.h"
 #include "game/Player/PlayerController.h"
 #include "game/ResultControl/EndScene/EndTrigger.h"
+#include "game/TeleportSystem/Inputs/TapInput.h"
 #include "game/TeleportSystem/Previews/GhostPreviewObject.h"
 #include "game/TeleportSystem/Teleportation/StandardTeleport.h"
 #include "game/TeleportSystem/Teleportation/TeleportManager.h"
@@ -176,8 +177,8 @@ void AutoplayBot::Play(Engine::Runtime& runtime, Engine::Input& input) {
   const bool full = _heldSeconds >= manager->maxEnergyTime + 0.05f;
   // A charge the game did not start (the touch went elsewhere) is given up rather than held for ever.
   const bool ignored = _heldFrames > 3 && !manager->isCharging();
-  // The game reads the lift with the camera as it stands now and the finger where it was put last frame; while the
-  // camera shakes, that finger may no longer point where the ghost showed, so the lift waits for a frame it does.
+  // The game reads the lift with the finger where it was put last frame; once the ball has run on, that finger may no
+  // longer point where the ghost showed, so the lift waits for a frame it does.
   const bool steady = (*aim - _finger).Length() <= SteadyPixels;
   if ((pastThreshold && reached >= _target && steady) || full || ignored) {
     input.FingerUp(FingerId);
@@ -273,14 +274,19 @@ std::optional<Engine::Vec2> AutoplayBot::AimPoint(Engine::Runtime& runtime, Engi
   if (camera == nullptr) {
     return std::nullopt;
   }
-  // Where the ball is on the screen, seen from the rig's unshaken place as the aim reads it: a finger put by the
-  // shaken camera would jump every frame, and with it the landing.
-  const CameraSystem::CameraController* rig = CameraSystem::CameraController::I.Get();
-  const Engine::Vec3 eye = rig != nullptr ? rig->node().position() : camera->position();
-  const float depth = Engine::Vec3::Dot(ball - eye, camera->forward());
-  const Engine::Vec3 origin = camera->ScreenToWorldPointFrom(eye, {0.0f, 0.0f, depth});
-  const Engine::Vec3 right = camera->ScreenToWorldPointFrom(eye, {1.0f, 0.0f, depth}) - origin;
-  const Engine::Vec3 up = camera->ScreenToWorldPointFrom(eye, {0.0f, 1.0f, depth}) - origin;
+  // Where the ball is on the screen, seen through the view the aim reads it in (the unshaken rig, as it stood when
+  // the finger touched down): a finger put by the shaken or the leading camera would move the landing it aims at.
+  // Only a pointing aim can be played this way.
+  const auto* tap = runtime.FindFirstActive<TeleportSystem::Inputs::TapInput>();
+  if (tap == nullptr) {
+    return std::nullopt;
+  }
+  const TeleportSystem::Inputs::TapInput::View view = tap->AimView();
+  const Engine::Vec3 eye = view.eye;
+  const float depth = Engine::Vec3::Dot(ball - eye, view.rotation * Engine::Vec3::Forward());
+  const Engine::Vec3 origin = camera->ScreenToWorldPointFrom(eye, view.rotation, {0.0f, 0.0f, depth});
+  const Engine::Vec3 right = camera->ScreenToWorldPointFrom(eye, view.rotation, {1.0f, 0.0f, depth}) - origin;
+  const Engine::Vec3 up = camera->ScreenToWorldPointFrom(eye, view.rotation, {0.0f, 1.0f, depth}) - origin;
   if (depth <= 0.0f || right.SqrLength() <= 0.0f || up.SqrLength() <= 0.0f) {
     return std::nullopt;
   }
@@ -290,7 +296,7 @@ std::optional<Engine::Vec2> AutoplayBot::AimPoint(Engine::Runtime& runtime, Engi
   const float top = static_cast<float>(screen.height()) * 0.85f;
   // As high above the ball as the screen allows: the farther the finger, the less a shaking camera turns the aim.
   const float height = std::max(top - s.y, MinimumAimHeight);
-  const Engine::Vec3 f = camera->forward();
+  const Engine::Vec3 f = view.rotation * Engine::Vec3::Forward();
   const float tilt = std::sqrt(f.x * f.x + f.z * f.z);
   const float ahead = std::max(landingZ - ball.z, 1.0f);
   const float side = std::clamp((LaneMiddle - ball.x) * tilt / ahead, -1.0f, 1.0f);

@@ -103,6 +103,63 @@ TEST(TapInputTest, AimsThroughTheUnshakenRig) {
   script.Up();
 }
 
+// The camera leads toward the landing point that this aim gives: read through the camera as it moves, a finger held
+// still steered the camera that steered its aim, and a charge begun while the camera still trailed a teleport turned
+// as the camera caught up.
+TEST(TapInputTest, AHeldFingerKeepsItsAimWhileTheCameraAndTheBallMove) {
+  Engine::Runtime runtime;
+  TapInput* tap = nullptr;
+  Engine::SceneNode* rig = nullptr;
+  Engine::SceneNode* lens = nullptr;
+  Engine::SceneNode* ball = nullptr;
+  Engine::Camera* camera = nullptr;
+  runtime.LoadSceneNow([&](Engine::Runtime& r) {
+    r.CreateObject("Input").AddComponent<InputManager>();
+    auto& rigObject = r.CreateObject("Camera Rig");
+    rigObject.node().SetPosition({0, 6, -8});
+    rigObject.AddComponent<CameraController>();
+    rig = &rigObject.node();
+    auto& cam = r.CreateObject("Main Camera", rig);
+    cam.node().SetLocalEulerAngles({26, 0, 0});
+    camera = &cam.AddComponent<Engine::Camera>();
+    lens = &cam.node();
+    auto& player = r.CreateObject("Player");
+    player.node().SetPosition({0, 1, 3});
+    ball = &player.node();
+    tap = &r.CreateObject("Teleport Manager").AddComponent<TapInput>();
+    tap->centerObject = ball;
+  });
+  const Vec3 aside = camera->WorldToScreenPoint({1.5f, 1, 6});
+  FingerScript script(runtime);
+  script.Down({aside.x, aside.y});
+  script.Hold();
+  const Vec3 held = tap->GetInput();
+  ASSERT_GT(held.x, 0.5f) << "ahead and to the right";
+  struct Move {
+    const char* what;
+    Vec3 rig;
+    Vec3 ball;
+    Vec3 turn;
+  };
+  const Move moves[] = {
+      {"the camera leads aside and rises", {1.2f, 7.5f, -6}, {0, 1, 3}, {26, 0, 0}},
+      {"and the ball runs on", {1.2f, 7.5f, -6}, {0.4f, 1, 5.5f}, {26, 0, 0}},
+      {"and the camera turns", {0.6f, 6.5f, -3}, {0.4f, 1, 5.5f}, {35, 8, 0}},
+  };
+  for (const Move& m : moves) {
+    rig->SetPosition(m.rig);
+    ball->SetPosition(m.ball);
+    lens->SetLocalEulerAngles(m.turn);
+    script.Hold();
+    EXPECT_NEAR(Vec3::Distance(tap->GetInput(), held), 0.0f, 1e-4f) << m.what << ": " << Text(tap->GetInput());
+  }
+  script.Up();
+  script.Down({aside.x, aside.y});
+  script.Hold();
+  EXPECT_GT(Vec3::Distance(tap->GetInput(), held), 0.1f) << "a new touch aims through the camera as it is now";
+  script.Up();
+}
+
 class DeadZoneTest : public ::testing::Test {
  protected:
   Engine::Runtime runtime;
