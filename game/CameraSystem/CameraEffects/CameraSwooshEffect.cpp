@@ -19,18 +19,27 @@ void CameraSwooshEffect::OnStart() {
   _cameraController = CameraController::I;
 }
 
+// Two swooshes at once would both write the camera's place, and the first to end would hand the camera back to the
+// pipeline while the other still glides: pipeline and glide then pull the camera apart, by metres in one frame when
+// a charge slows the glide down. So a new swoosh takes over from a running one.
 void CameraSwooshEffect::ApplyEffect() {
+  StopRoutine(_swoosh);
   _cameraController->isCameraMovementOverriden = true;
-  StartRoutine(Swoosh());
+  _swoosh = StartRoutine(Swoosh());
 }
 
-// The desired position is read again every frame, so a target that keeps moving is chased.
+// Counts real time, as the shake does. In scaled time a charge begun right after the teleport, with its slow motion,
+// held the camera where the jump had left it for the length of the charge (behind the wall the ball had just passed
+// through), and then glided it there ten times slower. The desired position is read again every frame, so a target
+// that keeps moving is chased.
 Engine::Routine CameraSwooshEffect::Swoosh() {
-  co_await Engine::WaitSeconds{delayTime};
+  for (float waited = 0.0f; waited < delayTime; waited += clock().unscaledDeltaTime()) {
+    co_await Engine::WaitFrame{};
+  }
   const Engine::Vec3 start = _cameraController->node().position();
   float t = 0.0f;
   while (t < effectTime) {
-    t = std::min(t + clock().deltaTime(), effectTime);
+    t = std::min(t + clock().unscaledDeltaTime(), effectTime);
     const Engine::Vec3 desired = _cameraController->GetDesiredPosition(true);
     const float k = effectCurve.Evaluate(t / effectTime);
     _cameraController->node().SetPosition(start + (desired - start) * k);

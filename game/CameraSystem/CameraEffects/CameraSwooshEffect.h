@@ -18,12 +18,13 @@ namespace Ostwick::CameraSystem::CameraEffects {
 
 // The teleport's camera punch: the camera pipeline freezes while the player has already jumped ahead, then the camera
 // glides to its new desired position along a curve, hands control back and ends with a short shake. Sits on the
-// teleport's object, which plays it after every teleport.
+// teleport's object, which plays it after every teleport. A teleport during a swoosh starts the swoosh over from where
+// the camera stands.
 class CameraSwooshEffect : public Engine::Behaviour, public Interfaces::ICameraEffect {
  public:
-  // Seconds of scaled time.
+  // Seconds of real time, so that the slow motion of a charge begun at once does not hold the camera back.
   float delayTime = 0.1f;
-  // Must be greater than 0.
+  // Seconds of real time; must be greater than 0.
   float effectTime = 0.3f;
   // Glide progress over normalised time; values outside [0, 1] overshoot.
   Engine::Curve effectCurve = Engine::Curve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
@@ -39,6 +40,7 @@ class CameraSwooshEffect : public Engine::Behaviour, public Interfaces::ICameraE
   Engine::Routine Swoosh();
 
   Engine::Ref<CameraController> _cameraController;
+  Engine::RoutineHandle _swoosh;
 };
 
 }  // namespace Ostwick::CameraSystem::CameraEffects

@@ -1,16 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/app/FrameLoop.h"
 #include "engine/assets/Json.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
 #include "engine/math/Vec3.h"
+#include "game/CameraSystem/CameraController.h"
 #include "game/Core/LevelManager.h"
 #include "game/GameTypes.h"
+#include "game/TeleportSystem/Inputs/TapInput.h"
+#include "game/TeleportSystem/Teleportation/TeleportManager.h"
 #include "tests/engine/assets/TempFolder.h"
 
 namespace {
@@ -99,6 +107,107 @@ TEST_F(CameraScenarioTest, TheCameraLeadsTowardTheJumpWhileChargingAndComesBackA
   for (const Moment* m : {&before, &charging, &after}) {
     EXPECT_LE(std::abs(m->rig.x), 1.2f + 1e-4f) << "within the lane's sides";
     ExpectNoNonFinite(m->dump, "dump");
+  }
+}
+
+// A full jump straight ahead, sometimes a short one right after it, then a long charge with the finger held still,
+// begun while the camera is still on its way (or once it has settled); the camera leads toward the landing point of
+// that aim. Aimed through the moving camera, the still finger's aim turned by up to 130 degrees as the camera moved;
+// and after jumps in quick succession the camera, pulled by two glides and the pipeline at once, jumped by 1.4 units
+// from one frame to the next.
+class HeldChargeTest : public ::testing::Test {
+ protected:
+  struct Touch {
+    std::int64_t down;
+    std::int64_t up;
+    Engine::Vec2 at;
+  };
+  struct Frame {
+    Vec3 rig;
+    Vec3 aim;
+  };
+
+  // The frames of the last touch's charge, from its second frame on (the first reads the touch-down's position).
+  std::vector<Frame> Play(const std::vector<Touch>& touches) {
+    Engine::RunnerOptions o;
+    o.sceneFile = std::string(OST_SOURCE_DIR) + "/content/scenes/Level1.json";
+    o.headless = true;
+    o.frames = static_cast<int>(touches.back().up) + 10;
+    o.contentDir = std::string(OST_SOURCE_DIR) + "/content";
+    o.dataDir = (folder.path() / ("data-" + std::to_string(++_runs))).string();
+    const Touch& last = touches.back();
+    std::vector<Frame> held;
+    Engine::FrameLoop runner(o);
+    runner.SetSetup([](Engine::Runtime&, const Engine::ProjectSettings&) { Ostwick::Core::LevelManager::Reset(); });
+    runner.SetInputSource([&](Engine::Runtime& runtime, Engine::Input& input, std::int64_t frame) {
+      constexpr std::int64_t FingerId = 3;
+      if (frame == 10) {
+        input.KeyDown(Engine::Key::Space);
+      } else if (frame == 11) {
+        input.KeyUp(Engine::Key::Space);
+      }
+      for (const Touch& t : touches) {
+        if (frame == t.down) {
+          input.FingerDown(FingerId, t.at);
+        } else if (frame == t.up) {
+          input.FingerUp(FingerId);
+        }
+      }
+      const auto* manager = Ostwick::TeleportSystem::Teleportation::TeleportManager::I.Get();
+      auto* tap = runtime.FindFirstActive<Ostwick::TeleportSystem::Inputs::TapInput>();
+      if (frame > last.down + 1 && frame < last.up && manager != nullptr && manager->isCharging() && tap != nullptr) {
+        held.push_back({Ostwick::CameraSystem::CameraController::I->node().position(), tap->GetInput()});
+      }
+    });
+    const Engine::RunReport report = runner.Run();
+    EXPECT_EQ(report.errors, 0u);
+    return held;
+  }
+
+  TestSupport::TempFolder folder;
+  Engine::LogRecorder quiet;
+
+ private:
+  int _runs = 0;
+};
+
+TEST_F(HeldChargeTest, AStillFingerHoldsItsAimAndTheCameraMovesSmoothly) {
+  Ostwick::RegisterGameTypes(Engine::TypeRegistry::Shared());
+  const Touch full{60, 125, {540, 1150}};
+  const Touch quick{126, 142, {560, 1200}};
+  struct Case {
+    const char* what;
+    std::vector<Touch> touches;
+  };
+  // The long charges run past the full charge into the overload.
+  const Case cases[] = {
+      {"jumps in quick succession, then a long charge", {full, quick, {152, 332, {700, 900}}}},
+      {"a long charge while the camera is on its way, ahead and right", {full, {135, 315, {700, 900}}}},
+      {"a long charge while the camera is on its way, ahead and left", {full, {131, 311, {400, 800}}}},
+      {"a long charge once the camera has settled", {full, {160, 340, {700, 900}}}},
+  };
+  // Degrees between two aims, on the screen-facing plane the direction is read on.
+  const auto between = [](Vec3 a, Vec3 b) {
+    const float cross = a.x * b.y - a.y * b.x;
+    const float dot = a.x * b.x + a.y * b.y;
+    return std::abs(std::atan2(cross, dot)) * 57.29578f;
+  };
+  for (const Case& c : cases) {
+    const std::vector<Frame> held = Play(c.touches);
+    ASSERT_GT(held.size(), 150u) << c.what;
+    float turn = 0.0f;
+    float jerk = 0.0f;
+    for (std::size_t i = 1; i < held.size(); ++i) {
+      turn = std::max(turn, between(held[i].aim, held[0].aim));
+      if (i >= 2) {
+        const Vec3 step = held[i].rig - held[i - 1].rig;
+        const Vec3 before = held[i - 1].rig - held[i - 2].rig;
+        jerk = std::max(jerk, Vec3::Distance(step, before));
+      }
+    }
+    EXPECT_LT(turn, 0.5f) << c.what << ": the still finger's aim, in degrees";
+    // The glide after a jump speeds up and slows down by up to 0.3 units per frame at 60 frames a second.
+    EXPECT_LT(jerk, 0.4f) << c.what << ": the change of the camera's step from one frame to the next";
   }
 }
 

@@ -120,7 +120,9 @@ TEST_F(CameraEffectsTest, OverlappingShakesAllReturnToTheTrueRest) {
   EXPECT_TRUE(AtRest({}));
 }
 
-TEST_F(CameraEffectsTest, SwooshFreezesGlidesInScaledTimeAndEndsWithARealTimeShake) {
+// A charge begun right after a teleport slows the game down; a swoosh in scaled time then held the camera where the
+// jump had left it for the whole charge.
+TEST_F(CameraEffectsTest, SwooshFreezesGlidesAndShakesInRealTime) {
   swoosh->delayTime = 0.25f;
   swoosh->effectTime = 0.5f;
   swoosh->effectCurve = Engine::Curve::Linear(0, 0, 1, 1);
@@ -144,13 +146,41 @@ TEST_F(CameraEffectsTest, SwooshFreezesGlidesInScaledTimeAndEndsWithARealTimeSha
     return t;
   };
   const Timing normal = measure(1.0f);
-  const Timing slow = measure(0.5f);
-  EXPECT_NEAR(normal.frozen, 8, 1);
-  EXPECT_NEAR(normal.overridden, 8 + 16 + 1, 1);
-  EXPECT_NEAR(slow.frozen, 2 * normal.frozen, 1) << "the delay is scaled time";
-  EXPECT_NEAR(slow.overridden, 2 * normal.overridden, 2) << "so is the glide";
-  EXPECT_EQ(slow.shaking, normal.shaking) << "the closing shake is real time";
+  const Timing slow = measure(0.1f);
+  EXPECT_EQ(normal.frozen, 8);
+  EXPECT_EQ(normal.overridden, 8 + 16);
+  EXPECT_EQ(slow.frozen, normal.frozen);
+  EXPECT_EQ(slow.overridden, normal.overridden);
+  EXPECT_EQ(slow.shaking, normal.shaking);
   EXPECT_EQ(normal.shaking, 4);
+}
+
+// Teleports in quick succession: two swooshes at once both wrote the camera's place, the first to end handed the
+// camera back to the pipeline while the second still glided, and the two pulled the camera apart.
+TEST_F(CameraEffectsTest, ASwooshDuringASwooshTakesOverFromWhereTheCameraIs) {
+  swoosh->delayTime = 0.125f;
+  swoosh->effectTime = 0.5f;
+  swoosh->effectCurve = Engine::Curve::Linear(0, 0, 1, 1);
+  controller->node().SetPosition({0, 0, 0});
+  target->position = {0, 0, 10};
+  swoosh->ApplyEffect();
+  FramesUntil([&] { return controller->node().position().z > 4.0f; });
+  const Vec3 taken = controller->node().position();
+  target->position = {0, 0, 20};
+  swoosh->ApplyEffect();
+  int frames = 0;
+  int shakes = 0;
+  float last = taken.z;
+  while (controller->isCameraMovementOverriden && frames < 100) {
+    runtime.Tick(Frame);
+    ++frames;
+    EXPECT_GE(controller->node().position().z, last) << "frame " << frames << ": only the second swoosh moves it";
+    last = controller->node().position().z;
+    shakes += controller->isCameraMovementOverriden && !AtRest({}) ? 1 : 0;
+  }
+  EXPECT_EQ(frames, 4 + 16) << "held until the second swoosh ends";
+  EXPECT_EQ(controller->node().position(), (Vec3{0, 0, 20}));
+  EXPECT_EQ(shakes, 0) << "the first swoosh's closing shake never comes";
 }
 
 TEST_F(CameraEffectsTest, AnOvershootingCurvePassesTheTargetAndAMovingTargetIsChased) {
