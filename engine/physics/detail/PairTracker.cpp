@@ -49,8 +49,16 @@ void OnManifoldEnded(btPersistentManifold* const& manifold) {
   }
 }
 
-Vec3 VelocityOf(const Collider& collider, bool beforeStep) {
-  const RigidBody* body = collider.attachedRigidBody();
+// What attachedRigidBody gives, read straight from the collider's Bullet side.
+RigidBody* BodyOf(const Collider* collider) {
+  if (collider == nullptr) {
+    return nullptr;
+  }
+  const BodyImpl* body = ImplAccess::Of(*collider).body;
+  return body != nullptr ? &body->owner : nullptr;
+}
+
+Vec3 VelocityOf(const RigidBody* body, bool beforeStep) {
   if (body == nullptr) {
     return {};
   }
@@ -158,23 +166,23 @@ void PairTracker::Flush() {
   for (std::size_t i = 0; i < _dirty.size(); ++i) {
     const std::uint32_t index = _dirty[i];
     _pairs[index].dirty = false;
+    Collider* a = _pairs[index].a.Get();
+    Collider* b = _pairs[index].b.Get();
     {
       Pair& p = _pairs[index];
-      const Collider* a = p.a.Get();
-      const Collider* b = p.b.Get();
       const bool touching = p.manifolds > 0 && a != nullptr && b != nullptr;
       const bool trigger = touching && (a->isTrigger() || b->isTrigger());
       if (p.reported && (!touching || trigger != p.reportedTrigger)) {
         p.reported = false;
         --_open;
         Deliver(index, false);
+        // Delivery may have changed the pair (a receiver turned a collider off): look again.
+        a = _pairs[index].a.Get();
+        b = _pairs[index].b.Get();
       }
     }
     {
-      // Delivery may have changed the pair (a receiver turned a collider off): look again.
       Pair& p = _pairs[index];
-      Collider* a = p.a.Get();
-      Collider* b = p.b.Get();
       if (!p.reported && p.manifolds > 0 && a != nullptr && b != nullptr) {
         p.reported = true;
         p.reportedTrigger = a->isTrigger() || b->isTrigger();
@@ -182,7 +190,7 @@ void PairTracker::Flush() {
         Collider* colliders[2] = {a, b};
         for (int s = 0; s < 2; ++s) {
           SceneObject& own = colliders[s]->sceneObject();
-          const RigidBody* body = colliders[s]->attachedRigidBody();
+          const RigidBody* body = BodyOf(colliders[s]);
           p.sides[s].object = &own;
           p.sides[s].bodyObject = body != nullptr && &body->sceneObject() != &own ? &body->sceneObject() : nullptr;
         }
@@ -197,15 +205,12 @@ void PairTracker::Flush() {
   _dirty.clear();
 }
 
-Contact PairTracker::MakeContact(const Pair& pair, int side, bool begin) const {
+Contact PairTracker::MakeContact(const Pair& pair, int side, bool begin, RigidBody* const bodies[2]) const {
   Contact c;
   c.collider = side == 0 ? pair.a : pair.b;
   c.other = side == 0 ? pair.b : pair.a;
-  const Collider* self = c.collider.Get();
-  const Collider* other = c.other.Get();
-  c.otherBody = other != nullptr ? other->attachedRigidBody() : nullptr;
-  c.relativeVelocity =
-      (self != nullptr ? VelocityOf(*self, begin) : Vec3{}) - (other != nullptr ? VelocityOf(*other, begin) : Vec3{});
+  c.otherBody = bodies[1 - side];
+  c.relativeVelocity = VelocityOf(bodies[side], begin) - VelocityOf(bodies[1 - side], begin);
   if (!begin || pair.manifold == nullptr) {
     return c;
   }
@@ -227,13 +232,19 @@ void PairTracker::Deliver(std::uint32_t index, bool begin) {
   // Copied, and both records made before anyone hears: a receiver may turn a collider off, which destroys the
   // manifold and may move the pair table.
   const Pair pair = _pairs[index];
-  if (_observer != nullptr && pair.a && pair.b) {
-    _observer->OnPairEvent(pair.reportedTrigger, begin, *pair.a.Get(), *pair.b.Get());
+  if (_observer != nullptr) {
+    Collider* a = pair.a.Get();
+    Collider* b = pair.b.Get();
+    if (a != nullptr && b != nullptr) {
+      _observer->OnPairEvent(pair.reportedTrigger, begin, *a, *b);
+    }
   }
   Contact contacts[2];
   if (!pair.reportedTrigger) {
-    contacts[0] = MakeContact(pair, 0, begin);
-    contacts[1] = MakeContact(pair, 1, begin);
+    // Each collider's body looked up once for both records (none for a destroyed collider).
+    RigidBody* const bodies[2] = {BodyOf(pair.a.Get()), BodyOf(pair.b.Get())};
+    contacts[0] = MakeContact(pair, 0, begin, bodies);
+    contacts[1] = MakeContact(pair, 1, begin, bodies);
   }
   for (int side = 0; side < 2; ++side) {
     Collider* other = side == 0 ? pair.b.Get() : pair.a.Get();

@@ -67,7 +67,8 @@ class PairTracker {
   void MarkDirty(std::uint32_t index);
   void Release(std::uint32_t index);
   void Deliver(std::uint32_t index, bool begin);
-  Contact MakeContact(const Pair& pair, int side, bool begin) const;
+  // The record for one side; `bodies` are the bodies of a and b.
+  Contact MakeContact(const Pair& pair, int side, bool begin, RigidBody* const bodies[2]) const;
 
   FlatMap<Key, std::uint32_t, KeyHash> _pairIndex;
   FlatMap<std::uintptr_t, std::uint32_t, PointerHash> _manifoldPair;
