@@ -134,14 +134,19 @@ Mat4 Mat4::Transposed() const {
 }
 
 Mat4 Mat4::operator*(const Mat4& b) const {
+  // A column's four rows at once (the compiler makes them one vector), each element summed over k in order from +0:
+  // the same rounding as the textbook loop, in a quarter of the instructions. Every moved node's world matrix is one.
   Mat4 r;
   for (int col = 0; col < 4; ++col) {
-    for (int row = 0; row < 4; ++row) {
-      float sum = 0;
-      for (int k = 0; k < 4; ++k) {
-        sum += m[k * 4 + row] * b.m[col * 4 + k];
+    float sum[4] = {0, 0, 0, 0};
+    for (int k = 0; k < 4; ++k) {
+      const float bk = b.m[col * 4 + k];
+      for (int row = 0; row < 4; ++row) {
+        sum[row] += m[k * 4 + row] * bk;
       }
-      r.m[col * 4 + row] = sum;
+    }
+    for (int row = 0; row < 4; ++row) {
+      r.m[col * 4 + row] = sum[row];
     }
   }
   return r;

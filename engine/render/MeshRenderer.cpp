@@ -1,21 +1,21 @@
 #include "engine/render/MeshRenderer.h"
 
-#include "engine/render/ComponentList.h"
+#include "engine/render/MeshRendererList.h"
 #include "engine/render/RenderFieldCodecs.h"
 
 namespace Engine {
 
 MeshRenderer::~MeshRenderer() {
-  ComponentList<MeshRenderer>::Remove(this);
+  MeshRendererList::Remove(*this);
 }
 void MeshRenderer::OnEnable() {
-  ComponentList<MeshRenderer>::Add(this);
+  MeshRendererList::Add(*this);
 }
 void MeshRenderer::OnDisable() {
-  ComponentList<MeshRenderer>::Remove(this);
+  MeshRendererList::Remove(*this);
 }
 void MeshRenderer::OnDestroy() {
-  ComponentList<MeshRenderer>::Remove(this);
+  MeshRendererList::Remove(*this);
 }
 
 void MeshRenderer::Describe(Fields<MeshRenderer>& f) {

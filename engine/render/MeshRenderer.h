@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -43,7 +44,11 @@ class MeshRenderer : public Behaviour {
   void OnDestroy() override;
 
  private:
+  friend class MeshRendererList;
+  static constexpr std::uint32_t NotListed = UINT32_MAX;
+
   std::shared_ptr<Material> _instance;
+  std::uint32_t _listIndex = NotListed;  // its slot in the list of enabled renderers
 };
 
 }  // namespace Engine

@@ -5,9 +5,9 @@
 
 #include "engine/core/SceneNode.h"
 #include "engine/math/Mat4.h"
-#include "engine/render/ComponentList.h"
 #include "engine/render/DrawnParticles.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshRendererList.h"
 
 namespace Engine {
 namespace {
@@ -18,14 +18,12 @@ constexpr float ReceiveShadowsFlag = 2.0f;
 float MaxScale(const Mat4& m) {
   float best = 0.0f;
   for (int c = 0; c < 3; ++c) {
-    const float len = std::sqrt(m.At(0, c) * m.At(0, c) + m.At(1, c) * m.At(1, c) + m.At(2, c) * m.At(2, c));
-    best = std::max(best, len);
+    best = std::max(best, m.At(0, c) * m.At(0, c) + m.At(1, c) * m.At(1, c) + m.At(2, c) * m.At(2, c));
   }
-  return best;
+  return std::sqrt(best);
 }
 
-InstanceData Instance(const Mat4& model, const float color[4], const float extra[4]) {
-  InstanceData d;
+void WriteInstance(InstanceData& d, const Mat4& model, const float color[4], const float extra[4]) {
   for (int c = 0; c < 4; ++c) {
     d.row0[c] = model.At(0, c);
     d.row1[c] = model.At(1, c);
@@ -33,7 +31,6 @@ InstanceData Instance(const Mat4& model, const float color[4], const float extra
     d.color[c] = color[c];
     d.extra[c] = extra[c];
   }
-  return d;
 }
 
 }  // namespace
@@ -46,31 +43,46 @@ void RenderGather::Collect(const Runtime* runtime) {
 }
 
 void RenderGather::CollectRenderers(const Runtime* runtime) {
-  for (const MeshRenderer* r : ComponentList<MeshRenderer>::items()) {
-    if (r->runtime() != runtime || r->mesh == nullptr || r->materials.empty()) {
+  // Thousands of debris cubes share a mesh: its bounds' radius is worked out once per run of them.
+  const Mesh* lastMesh = nullptr;
+  float meshRadius = 0.0f;
+  for (const MeshRendererList::Slot& slot : MeshRendererList::slots()) {
+    if (slot.renderer == nullptr || slot.runtime != runtime) {
       continue;
     }
-    const Mesh& mesh = *r->mesh;
-    const Mat4& model = r->node().localToWorld();
-    Entry e;
-    e.centre = model.TransformPoint(mesh.bounds().center);
-    e.radius = mesh.bounds().extents.Length() * MaxScale(model);
-    e.first = static_cast<std::uint32_t>(_drawables.size());
-    e.castsShadows = r->castShadows;
-    e.isRenderer = true;
-    for (const auto& slot : r->materials) {
-      const Material* m = slot.get();
+    const MeshRenderer& r = *slot.renderer;
+    if (r.mesh == nullptr || r.materials.empty()) {
+      continue;
+    }
+    const Mesh& mesh = *r.mesh;
+    if (&mesh != lastMesh) {
+      lastMesh = &mesh;
+      meshRadius = mesh.bounds().extents.Length();
+    }
+    const Mat4& model = slot.node->localToWorld();
+    const auto first = static_cast<std::uint32_t>(_drawables.size());
+    for (const auto& material : r.materials) {
+      const Material* m = material.get();
       if (m == nullptr) {
         continue;
       }
       const float color[4] = {m->color.r, m->color.g, m->color.b, m->color.a};
-      const float flags = (m->lit ? LitFlag : 0.0f) + (r->receiveShadows ? ReceiveShadowsFlag : 0.0f);
+      const float flags = (m->lit ? LitFlag : 0.0f) + (r.receiveShadows ? ReceiveShadowsFlag : 0.0f);
       const float extra[4] = {m->emissionColor.r, m->emissionColor.g, m->emissionColor.b, flags};
-      _drawables.push_back({Instance(model, color, extra), &mesh, m->transparent, m->enableInstancing,
-                            !(m->transparent && m->color.a < 0.5f)});
+      Drawable& d = _drawables.emplace_back();
+      WriteInstance(d.data, model, color, extra);
+      d.mesh = &mesh;
+      d.transparent = m->transparent;
+      d.instanced = m->enableInstancing;
+      d.castsShadows = !(m->transparent && m->color.a < 0.5f);
     }
-    e.count = static_cast<std::uint32_t>(_drawables.size()) - e.first;
-    _entries.push_back(e);
+    Entry& e = _entries.emplace_back();
+    e.centre = model.TransformPoint(mesh.bounds().center);
+    e.radius = meshRadius * MaxScale(model);
+    e.first = first;
+    e.count = static_cast<std::uint32_t>(_drawables.size()) - first;
+    e.castsShadows = r.castShadows;
+    e.isRenderer = true;
   }
 }
 
@@ -84,7 +96,12 @@ void RenderGather::CollectParticleCubes(const Runtime* runtime) {
         const float color[4] = {c.r, c.g, c.b, c.a};
         const float extra[4] = {0.0f, 0.0f, 0.0f, LitFlag + ReceiveShadowsFlag};
         _entries.push_back({particle.position, size, static_cast<std::uint32_t>(_drawables.size()), 1, true, false});
-        _drawables.push_back({Instance(model, color, extra), cube, c.a < 0.999f, true, c.a >= 0.5f});
+        Drawable& d = _drawables.emplace_back();
+        WriteInstance(d.data, model, color, extra);
+        d.mesh = cube;
+        d.transparent = c.a < 0.999f;
+        d.instanced = true;
+        d.castsShadows = c.a >= 0.5f;
       });
 }
 

@@ -34,6 +34,8 @@ class RenderGather {
     bool isRenderer;  // counted when culled; particles are not
   };
   struct Drawable {
+    // Left unset: the gathering writes every field of the ones it adds.
+    Drawable() {}  // NOLINT(modernize-use-equals-default): "= default" would zero it first
     InstanceData data;
     const Mesh* mesh;
     bool transparent;

@@ -40,7 +40,7 @@ void RenderQueue::Build(const RenderGather& gather, const Mat4& viewProjection, 
       const bool blended = d.transparent && pass == Pass::Camera;
       const std::uint64_t group = (blended ? (1ull << 63) : 0ull) | meshBits | (d.instanced ? 0u : ++breaker);
       const Vec3 at{d.data.row0[3], d.data.row1[3], d.data.row2[3]};
-      _items.push_back({group, (at - eye).SqrLength(), i, d.mesh});
+      _items.push_back({group, (at - eye).SqrLength(), i});
     }
   }
   Sort();
@@ -51,10 +51,12 @@ void RenderQueue::Sort() {
     std::sort(_items.begin(), _items.end(), DrawOrder);
   }
   _instances.resize(_items.size());
+  const auto& drawables = _gather->drawables();
   for (std::size_t i = 0; i < _items.size(); ++i) {
-    _instances[i] = _gather->drawables()[_items[i].index].data;
+    const RenderGather::Drawable& d = drawables[_items[i].index];
+    _instances[i] = d.data;
     if (i == 0 || _items[i].group != _items[i - 1].group) {
-      _batches.push_back({_items[i].mesh, static_cast<std::uint32_t>(i), 0, (_items[i].group >> 63) != 0});
+      _batches.push_back({d.mesh, static_cast<std::uint32_t>(i), 0, (_items[i].group >> 63) != 0});
     }
     ++_batches.back().count;
   }
@@ -134,6 +136,10 @@ void RenderQueue::SortByDepth(std::uint32_t first, std::uint32_t count) {
     std::array<std::uint32_t, 257> starts{};
     for (const std::uint64_t key : _depthKeys) {
       ++starts[((key >> shift) & 0xffu) + 1];
+    }
+    // Depths close together share their high bytes: a pass where every key has the same byte would move nothing.
+    if (starts[((_depthKeys[0] >> shift) & 0xffu) + 1] == count) {
+      continue;
     }
     for (std::size_t b = 1; b < starts.size(); ++b) {
       starts[b] += starts[b - 1];

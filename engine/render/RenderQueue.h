@@ -46,7 +46,6 @@ class RenderQueue {
     std::uint64_t group;
     float depth;
     std::uint32_t index;
-    const Mesh* mesh;
     std::uint32_t slot = 0;  // its group's place in _groups while grouping
   };
   struct Group {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "MathExpect.h"
 #include "engine/math/Mat4.h"
@@ -30,6 +32,7 @@ const TrsCase kTrsCases[] = {
     {{1, 2, 3}, {0, 90, 0}, {1, 1, 1}},
     {{-4, 0.5f, 10}, {30, 45, 60}, {2, 3, 0.5f}},
     {{0, 0, 0}, {-80, 200, 10}, {-1, 1, 1}},
+    {{-0.0f, 0, -0.0f}, {0, 180, 0}, {1, -1, 1}},
 };
 
 TEST(Mat4Test, TrsScalesThenRotatesThenTranslates) {
@@ -44,6 +47,28 @@ TEST(Mat4Test, TrsScalesThenRotatesThenTranslates) {
       const Vec4 h = trs.MultiplyPoint4(p);
       EXPECT_TRUE(VecNear(h.XYZ(), trs.TransformPoint(p)));
       EXPECT_EQ(h.w, 1.0f);
+    }
+  }
+}
+
+// Every moved node's world matrix is a product: it must round as the textbook sum over k from +0 does, to the bit
+// (signed zeros included), or a faster product would move the game.
+TEST(Mat4Test, ProductRoundsAsTheTextbookSumToTheBit) {
+  for (const TrsCase& a : kTrsCases) {
+    for (const TrsCase& b : kTrsCases) {
+      const Mat4 parent = Mat4::TRS(a.position, Quat::Euler(a.euler), a.scale);
+      const Mat4 child = Mat4::TRS(b.position, Quat::Euler(b.euler), b.scale) * Mat4::Perspective(50, 0.6f, 0.3f, 90);
+      const Mat4 product = parent * child;
+      for (int row = 0; row < 4; ++row) {
+        for (int col = 0; col < 4; ++col) {
+          float sum = 0;
+          for (int k = 0; k < 4; ++k) {
+            sum += parent.At(row, k) * child.At(k, col);
+          }
+          EXPECT_EQ(std::bit_cast<std::uint32_t>(product.At(row, col)), std::bit_cast<std::uint32_t>(sum))
+              << "row " << row << ", column " << col;
+        }
+      }
     }
   }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/MeshRenderer.h"
@@ -39,6 +41,35 @@ TEST_F(RenderQueueFixture, OneDrawPerMeshWhateverTheMaterials) {
   ASSERT_EQ(queue.batches().size(), 2u);
   EXPECT_EQ(queue.batches()[0].count + queue.batches()[1].count, 100u);
   EXPECT_EQ(queue.instances().size(), 100u);
+}
+
+// Pooled debris comes and goes by the thousand: disabled renderers leave the drawn set at once, and the ones left
+// (and those enabled again, last) keep the order they were enabled in, which the draws follow.
+TEST_F(RenderQueueFixture, RenderersComingAndGoingKeepTheirEnablingOrder) {
+  std::vector<MeshRenderer*> cubes;
+  for (int i = 0; i < 8; ++i) {
+    cubes.push_back(&Add(Mesh::Cube(), {0, 0, static_cast<float>(i)}, std::make_shared<Material>()));
+  }
+  const auto drawnDepths = [&] {
+    Build();
+    std::vector<float> z;
+    for (const InstanceData& d : queue.instances()) {
+      z.push_back(d.row2[3]);
+    }
+    return z;
+  };
+  for (const int i : {1, 2, 4, 5, 6}) {
+    cubes[static_cast<std::size_t>(i)]->SetEnabled(false);
+  }
+  EXPECT_EQ(drawnDepths(), (std::vector<float>{0, 3, 7}));
+  cubes[5]->SetEnabled(true);
+  cubes[1]->sceneObject().SetActive(true);  // already active: no change
+  cubes[1]->SetEnabled(true);
+  cubes[7]->sceneObject().SetActive(false);
+  EXPECT_EQ(drawnDepths(), (std::vector<float>{0, 3, 5, 1}));
+  runtime.Destroy(cubes[0]->sceneObject());
+  runtime.Tick(0.02f);
+  EXPECT_EQ(drawnDepths(), (std::vector<float>{3, 5, 1}));
 }
 
 TEST_F(RenderQueueFixture, InstancesCarryColourAndFlags) {
