@@ -12,6 +12,7 @@
 #include "engine/assets/JsonFile.h"
 #include "engine/assets/LoadError.h"
 #include "engine/input/Input.h"
+#include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiSystem.h"
@@ -71,7 +72,7 @@ void PreviewPanel::Render() {
     Engine::Renderer::Options options;
     options.shadowMapSize = 1024;
     _renderer = std::make_unique<Engine::Renderer>(options);
-    _target = std::make_unique<PreviewTarget>(PictureWidth, PictureHeight);
+    _target = std::make_unique<Engine::OffscreenTarget>(PictureWidth, PictureHeight);
   }
   Engine::Screen& screen = Engine::Screen::Of(_session->runtime());
   if (screen.width() != PictureWidth || screen.height() != PictureHeight) {

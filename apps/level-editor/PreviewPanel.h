@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "apps/level-editor/PreviewSession.h"
-#include "apps/level-editor/PreviewTarget.h"
 #include "engine/render/UiDrawList.h"
 
 namespace Engine {
+class OffscreenTarget;
 class Renderer;
-}
+}  // namespace Engine
 
 namespace Editor {
 
@@ -53,7 +53,7 @@ class PreviewPanel {
   ContentProject& _project;
   std::filesystem::path _dataDir;
   std::unique_ptr<Engine::Renderer> _renderer;
-  std::unique_ptr<PreviewTarget> _target;
+  std::unique_ptr<Engine::OffscreenTarget> _target;
   Engine::UiDrawList _overlay;
   std::unique_ptr<PreviewSession> _session;
   std::string _failure;

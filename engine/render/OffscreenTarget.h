@@ -1,9 +1,12 @@
 #pragma once
+#include <memory>
 
 namespace Engine {
 
-// A colour framebuffer of a fixed size to render into when there is no window (headless runs, screenshots).
-// Needs a current OpenGL context for its whole life.
+class GlRenderTarget;
+
+// A colour framebuffer of a fixed size to render into when there is no window (headless runs, screenshots), or to
+// show inside another picture (the editor's preview of a level). Needs a current OpenGL context for its whole life.
 class OffscreenTarget {
  public:
   OffscreenTarget(int width, int height);
@@ -12,15 +15,14 @@ class OffscreenTarget {
   OffscreenTarget& operator=(const OffscreenTarget&) = delete;
 
   // The OpenGL framebuffer name, for Renderer::Render.
-  unsigned framebuffer() const { return _framebuffer; }
-  int width() const { return _width; }
-  int height() const { return _height; }
+  unsigned framebuffer() const;
+  // The OpenGL texture holding the colour: what an interface draws to show the picture.
+  unsigned texture() const;
+  int width() const;
+  int height() const;
 
  private:
-  int _width;
-  int _height;
-  unsigned _framebuffer = 0;
-  unsigned _color = 0;
+  std::unique_ptr<GlRenderTarget> _picture;
 };
 
 }  // namespace Engine
