@@ -255,6 +255,42 @@ TEST_F(SchedulerTest, BehaviourThatPausesItsFrameCallsGetsThemBackWhenItAsks) {
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "A.OnFrame"), 8) << "its neighbours are called every frame";
 }
 
+// The fixed-step twin of Napper: a body's own force that is switched off most of the time.
+class Pusher : public Engine::Behaviour {
+ public:
+  int steps = 0;
+  bool on = false;
+  void SwitchOn() {
+    on = true;
+    ResumeFixedStepCalls();
+  }
+
+ protected:
+  void OnFixedStep() override {
+    ++steps;
+    if (!on) {
+      PauseFixedStepCalls();
+    }
+  }
+};
+
+TEST_F(SchedulerTest, BehaviourThatPausesItsFixedStepsGetsThemBackFromTheNextStep) {
+  SceneObject& o = runtime.CreateObject("P");
+  auto& p = o.AddComponent<Pusher>();
+  runtime.Tick(OneStep);
+  runtime.Tick(OneStep);
+  EXPECT_EQ(p.steps, 1) << "paused after its first step";
+  o.SetActive(false);
+  o.SetActive(true);
+  runtime.Tick(OneStep);
+  EXPECT_EQ(p.steps, 1) << "enabling does not undo the pause";
+  p.SwitchOn();
+  p.SwitchOn();  // asking twice lists it once
+  runtime.Tick(OneStep);
+  runtime.Tick(OneStep);
+  EXPECT_EQ(p.steps, 3);
+}
+
 TEST_F(SchedulerTest, HandlesToDestroyedComponentsReadAsNone) {
   SceneObject& a = Recorded("A");
   Engine::Ref<PhaseRecorder> rec(a.GetComponent<PhaseRecorder>());
