@@ -66,7 +66,7 @@ Clock& Behaviour::clock() const {
 
 void Behaviour::CopyFieldsFrom(const Component& original) {
   Component::CopyFieldsFrom(original);
-  if (const auto* b = dynamic_cast<const Behaviour*>(&original)) {
+  if (const auto* b = Cast(&original)) {
     _enabled = b->_enabled;
   }
 }

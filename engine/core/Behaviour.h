@@ -28,7 +28,15 @@ class Behaviour : public Component {
     Destroyed,  // OnDestroy ran (or it went before its OnCreate); final
   };
 
-  Behaviour() = default;
+  Behaviour() { _isBehaviour = true; }
+
+  // The behaviour behind a component, or none: the cast of the lifecycle's walks, without a dynamic_cast.
+  static Behaviour* Cast(Component* c) {
+    return c != nullptr && c->isBehaviour() ? static_cast<Behaviour*>(c) : nullptr;
+  }
+  static const Behaviour* Cast(const Component* c) {
+    return c != nullptr && c->isBehaviour() ? static_cast<const Behaviour*>(c) : nullptr;
+  }
 
   bool enabled() const { return _enabled; }
   void SetEnabled(bool enabled);

@@ -5,18 +5,8 @@
 
 namespace Engine {
 
-SceneNode& Component::node() const {
-  return _owner->node();
-}
-Runtime* Component::runtime() const {
-  return _owner->runtime();
-}
-Runtime& Component::RequireRuntime() const {
-  Runtime* r = _owner->runtime();
-  if (r == nullptr) {
-    throw Error("Object '" + name() + "' is not in a running scene");
-  }
-  return *r;
+void Component::ThrowNotRunning() const {
+  throw Error("Object '" + name() + "' is not in a running scene");
 }
 const std::string& Component::name() const {
   return _owner->name();

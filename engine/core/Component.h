@@ -41,10 +41,19 @@ class Component : public Object {
   ~Component() override = default;
 
   SceneObject& sceneObject() const { return *_owner; }
-  SceneNode& node() const;
-  Runtime* runtime() const;
+  // Kept by the component itself (its object's node and runtime never change): behaviours ask for them every frame,
+  // and a read through the object would touch one more line of memory each time.
+  SceneNode& node() const { return *_node; }
+  Runtime* runtime() const { return _runtime; }
   // The runtime, where one is needed (the services of the scene); raises Error for a template's component.
-  Runtime& RequireRuntime() const;
+  Runtime& RequireRuntime() const {
+    if (_runtime == nullptr) [[unlikely]] {
+      ThrowNotRunning();
+    }
+    return *_runtime;
+  }
+  // Set once, by Behaviour's constructor: the lifecycle walks every component of an object that is (de)activated.
+  bool isBehaviour() const { return _isBehaviour; }
   const std::string& name() const;
   // The registered type name (set by the component registry); the C++ class name until then.
   std::string_view typeName() const;
@@ -81,9 +90,16 @@ class Component : public Object {
   friend class SceneObject;
   friend class Runtime;
   friend class ObjectStore;
+  friend class Behaviour;
+  [[noreturn]] void ThrowNotRunning() const;
+
   SceneObject* _owner = nullptr;
+  SceneNode* _node = nullptr;
+  Runtime* _runtime = nullptr;
   Factory _factory = nullptr;
   std::string_view _typeName;
+  // Last, so that the fields of the component types take up the padding after it.
+  bool _isBehaviour = false;
 };
 
 }  // namespace Engine

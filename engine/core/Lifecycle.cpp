@@ -13,11 +13,6 @@ namespace {
 
 using State = Behaviour::State;
 
-const char* PhaseName(int phase) {
-  static const char* const names[] = {"OnFixedStep", "OnFrame", "OnAfterFrame"};
-  return names[phase];
-}
-
 bool IsEnabled(State s) {
   return s == State::Enabled || s == State::Running;
 }
@@ -27,6 +22,11 @@ bool IsEnabled(State s) {
 template <class F>
 void Lifecycle::Guarded(Behaviour& b, const char* phase, F&& call) {
   const Runtime::Entered entered(_runtime);
+  Caught(b, phase, call);
+}
+
+template <class F>
+void Lifecycle::Caught(Behaviour& b, const char* phase, F&& call) {
   try {
     call();
   } catch (const std::exception& e) {
@@ -116,7 +116,7 @@ void Lifecycle::RunPendingStarts() {
 void Lifecycle::WakeObject(SceneObject& object) {
   const std::size_t count = object.components().size();
   for (std::size_t i = 1; i < count && i < object.components().size(); ++i) {
-    if (auto* b = dynamic_cast<Behaviour*>(object.components()[i].get())) {
+    if (auto* b = Behaviour::Cast(object.components()[i].get())) {
       Wake(*b);
     }
   }
@@ -139,7 +139,7 @@ void Lifecycle::Deactivated(SceneObject& root) {
   }
   const auto& components = root.components();
   for (std::size_t i = 1; i < components.size(); ++i) {
-    if (auto* b = dynamic_cast<Behaviour*>(components[i].get())) {
+    if (auto* b = Behaviour::Cast(components[i].get())) {
       Disable(*b);
       _routines.StopAllOf(*b);
     }
@@ -180,7 +180,7 @@ void Lifecycle::Unlist(Behaviour& b) {
       continue;
     }
     _phases[p].items[b._phasePos[p]] = nullptr;
-    _phases[p].holes = true;
+    ++_phases[p].holes;
     b._listedPhases &= static_cast<std::uint8_t>(~bit);
   }
 }
@@ -188,8 +188,8 @@ void Lifecycle::Unlist(Behaviour& b) {
 void Lifecycle::Compact() {
   for (int p = 0; p < 3; ++p) {
     PhaseList& list = _phases[p];
-    if (!list.holes) {
-      continue;
+    if (list.holes == 0 || list.holes * 4 < list.items.size()) {
+      continue;  // the passes step over a few holes for less than a compaction costs
     }
     std::size_t out = 0;
     for (Behaviour* b : list.items) {
@@ -199,41 +199,58 @@ void Lifecycle::Compact() {
       }
     }
     list.items.resize(out);
-    list.holes = false;
+    list.holes = 0;
   }
 }
 
 void Lifecycle::RunPhase(Phase phase) {
-  const int p = static_cast<int>(phase);
-  const auto bit = static_cast<std::uint8_t>(1u << p);
-  PhaseList& list = _phases[p];
+  // One entry for the whole pass: every call of it runs in this runtime, and a call that enters another one leaves
+  // it again before it returns.
+  const Runtime::Entered entered(_runtime);
+  switch (phase) {
+    case Phase::FixedStep:
+      RunList<0>();
+      break;
+    case Phase::Frame:
+      RunList<1>();
+      break;
+    case Phase::AfterFrame:
+      RunList<2>();
+      break;
+  }
+}
+
+template <int P>
+void Lifecycle::RunList() {
+  constexpr auto bit = static_cast<std::uint8_t>(1u << P);
+  PhaseList& list = _phases[P];
+  // Only those listed when the pass began: one that joins during it (enabled again by a neighbour) waits for the
+  // next pass. The list may grow meanwhile, so it is read by index.
   const std::size_t count = list.items.size();
   // Behaviours are objects of their own all over the heap, thousands of them with the debris: ask for the ones a few
   // places ahead while this one runs.
-  constexpr std::size_t Ahead = 4;
+  constexpr std::size_t Ahead = 6;
   for (std::size_t i = 0; i < count; ++i) {
-    if (i + Ahead < count && list.items[i + Ahead] != nullptr) {
-      __builtin_prefetch(list.items[i + Ahead]);
+    if (i + Ahead < count) {
+      if (Behaviour* next = list.items[i + Ahead]) {
+        __builtin_prefetch(next);
+      }
     }
     Behaviour* b = list.items[i];
     if (b == nullptr) {
       continue;
     }
-    switch (phase) {
-      case Phase::FixedStep:
-        Guarded(*b, PhaseName(p), [b] { b->OnFixedStep(); });
-        break;
-      case Phase::Frame:
-        Guarded(*b, PhaseName(p), [b] { b->OnFrame(); });
-        break;
-      case Phase::AfterFrame:
-        Guarded(*b, PhaseName(p), [b] { b->OnAfterFrame(); });
-        break;
+    if constexpr (P == 0) {
+      Caught(*b, "OnFixedStep", [b] { b->OnFixedStep(); });
+    } else if constexpr (P == 1) {
+      Caught(*b, "OnFrame", [b] { b->OnFrame(); });
+    } else {
+      Caught(*b, "OnAfterFrame", [b] { b->OnAfterFrame(); });
     }
     // The base implementation marked itself: this behaviour has nothing to do in this phase, ever.
     if ((b->_unusedPhases & bit) != 0 && (b->_listedPhases & bit) != 0 && list.items[i] == b) {
       list.items[i] = nullptr;
-      list.holes = true;
+      ++list.holes;
       b->_listedPhases &= static_cast<std::uint8_t>(~bit);
     }
   }

@@ -44,13 +44,14 @@ class Lifecycle {
 
   void RunPendingStarts();
   void RunPhase(Phase phase);
-  // Closes the holes that behaviours leaving the phase lists left.
+  // Closes the holes that behaviours leaving the phase lists left, once they make up a good part of a list: a pooled
+  // cube that leaves each frame costs one pass over the list every few frames, not every frame.
   void Compact();
 
  private:
   struct PhaseList {
     std::vector<Behaviour*> items;
-    bool holes = false;
+    std::size_t holes = 0;
   };
 
   void Enable(Behaviour& b);
@@ -58,6 +59,11 @@ class Lifecycle {
   void Unlist(Behaviour& b);
   template <class F>
   void Guarded(Behaviour& b, const char* phase, F&& call);
+  // A phase call inside a pass that entered the runtime already.
+  template <class F>
+  void Caught(Behaviour& b, const char* phase, F&& call);
+  template <int P>
+  void RunList();
 
   Runtime& _runtime;
   RoutineScheduler& _routines;

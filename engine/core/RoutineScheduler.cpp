@@ -1,5 +1,6 @@
 #include "engine/core/RoutineScheduler.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/core/Behaviour.h"
@@ -34,20 +35,21 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
   Slot& slot = _slots[index];
   slot.coroutine = coroutine;
   slot.owner = &owner;
+  slot.startOrder = _nextStartOrder++;
   slot.inUse = true;
   slot.stopRequested = false;
+  slot.place = Place::None;
+  slot.pos = NoSlot;
   slot.prevOfOwner = NoSlot;
   slot.nextOfOwner = owner._firstRoutine;
   if (owner._firstRoutine != NoSlot) {
     _slots[owner._firstRoutine].prevOfOwner = index;
   }
   owner._firstRoutine = index;
-  slot.orderPos = static_cast<std::uint32_t>(_order.size());
-  _order.push_back(index);
   ++_running;
 
   const RoutineHandle handle{index, _slots[index].generation};
-  Step(index);
+  Step(index, true);
   return handle;
 }
 
@@ -81,7 +83,7 @@ void RoutineScheduler::StopAllOf(Behaviour& owner) {
   }
 }
 
-bool RoutineScheduler::Step(std::uint32_t index) {
+bool RoutineScheduler::Step(std::uint32_t index, bool starting) {
   Routine::Handle coroutine = _slots[index].coroutine;
   _slots[index].resuming = true;
   coroutine.resume();
@@ -101,44 +103,226 @@ bool RoutineScheduler::Step(std::uint32_t index) {
     Free(index);
     return false;
   }
-  RecordWait(slot);
+  Park(index, starting);
   return true;
 }
 
-void RoutineScheduler::RecordWait(Slot& slot) {
+void RoutineScheduler::Park(std::uint32_t index, bool starting) {
+  Slot& slot = _slots[index];
   const Routine::promise_type& promise = slot.coroutine.promise();
   slot.waitFrame = _clock.frameCount();
-  slot.waitsSeconds = promise.wait == RoutineWait::Seconds;
-  slot.wakeTime = slot.waitsSeconds ? _clock.time() + static_cast<double>(promise.seconds) : 0.0;
+  if (promise.wait == RoutineWait::Seconds) {
+    slot.wakeTime = _clock.time() + static_cast<double>(promise.seconds);
+    Unpark(index);
+    HeapPush(index);
+    return;
+  }
+  slot.wakeTime = 0.0;
+  if (slot.place == Place::Frames) {
+    return;  // it keeps its place in start order
+  }
+  if (_inPass && !starting) {
+    // A timer that goes on waiting for frames: older than the routines after it in the list, so it is merged in
+    // after the pass.
+    _lateJoins.push_back({slot.startOrder, index, slot.generation});
+  } else {
+    FrameListAdd(index);  // the newest routine of all: its place is at the end
+  }
 }
 
-bool RoutineScheduler::IsDue(const Slot& slot) const {
-  if (_clock.frameCount() <= slot.waitFrame) {
-    return false;
-  }
-  if (slot.waitsSeconds) {
-    // A small tolerance so that a wait of exactly n frames' worth of time is not pushed to frame n+1 by rounding.
-    return _clock.time() + 1e-6 >= slot.wakeTime;
-  }
-  return true;
+bool RoutineScheduler::Waited(const Slot& slot) const {
+  // One that waited in this frame (started in it, or parked by a phase) is due in the next one at the earliest.
+  return slot.waitFrame < _clock.frameCount();
 }
 
 int RoutineScheduler::ResumeDue() {
-  int resumed = 0;
-  const std::size_t count = _order.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::uint32_t index = _order[i];
-    if (index == NoSlot || !IsDue(_slots[index])) {
-      continue;
-    }
-    ++resumed;
-    Step(index);
+  // A small tolerance so that a wait of exactly n frames' worth of time is not pushed to frame n+1 by rounding.
+  const double now = _clock.time() + 1e-6;
+  _due.clear();
+  _notYet.clear();
+  while (!_heap.empty() && _slots[_heap.front()].wakeTime <= now) {
+    const std::uint32_t index = _heap.front();
+    HeapRemove(0);
+    const Slot& slot = _slots[index];
+    (Waited(slot) ? _due : _notYet).push_back({slot.startOrder, index, slot.generation});
   }
-  if (_orderHasHoles) {
-    CompactOrder();
+  std::sort(_due.begin(), _due.end(), [](const Due& a, const Due& b) { return a.startOrder < b.startOrder; });
+
+  // The frame waiters and the due timers, merged by start order. Only the frame waiters listed before the pass are
+  // looked at: the routines started during it join the end of the list and wait for the next frame.
+  _inPass = true;
+  int resumed = 0;
+  const std::size_t count = _frameList.size();
+  std::size_t i = 0;
+  std::size_t j = 0;
+  for (;;) {
+    while (i < count && _frameList[i] == NoSlot) {
+      ++i;
+    }
+    const bool frameLeft = i < count;
+    const bool timerLeft = j < _due.size();
+    if (!frameLeft && !timerLeft) {
+      break;
+    }
+    if (frameLeft && (!timerLeft || _slots[_frameList[i]].startOrder < _due[j].startOrder)) {
+      const std::uint32_t index = _frameList[i++];
+      if (Waited(_slots[index])) {
+        ++resumed;
+        Step(index, false);
+      }
+    } else {
+      const Due due = _due[j++];
+      // Stopped since it was taken out (its slot maybe reused by then): it no longer runs.
+      if (_slots[due.index].generation == due.generation) {
+        ++resumed;
+        Step(due.index, false);
+      }
+    }
+  }
+  _inPass = false;
+
+  MergeLateJoins();
+  for (const Due& due : _notYet) {
+    if (_slots[due.index].generation == due.generation) {
+      HeapPush(due.index);
+    }
+  }
+  if (_frameHoles > 0 && _frameHoles * 4 >= _frameList.size()) {
+    CompactFrameList();
   }
   return resumed;
 }
+
+// ---- Where routines wait ----------------------------------------------------------------------------------------
+
+void RoutineScheduler::FrameListAdd(std::uint32_t index) {
+  Slot& slot = _slots[index];
+  slot.place = Place::Frames;
+  slot.pos = static_cast<std::uint32_t>(_frameList.size());
+  _frameList.push_back(index);
+}
+
+void RoutineScheduler::Unpark(std::uint32_t index) {
+  Slot& slot = _slots[index];
+  if (slot.place == Place::Frames) {
+    _frameList[slot.pos] = NoSlot;
+    ++_frameHoles;
+  } else if (slot.place == Place::Timers) {
+    HeapRemove(slot.pos);
+  }
+  slot.place = Place::None;
+  slot.pos = NoSlot;
+}
+
+void RoutineScheduler::MergeLateJoins() {
+  if (_lateJoins.empty()) {
+    return;
+  }
+  _mergeScratch.clear();
+  std::size_t j = 0;
+  auto take = [&](std::uint32_t index) {
+    _slots[index].place = Place::Frames;
+    _slots[index].pos = static_cast<std::uint32_t>(_mergeScratch.size());
+    _mergeScratch.push_back(index);
+  };
+  auto takeJoinsBefore = [&](std::uint64_t order) {
+    for (; j < _lateJoins.size() && _lateJoins[j].startOrder < order; ++j) {
+      const Due& join = _lateJoins[j];
+      if (_slots[join.index].generation == join.generation && _slots[join.index].place == Place::None) {
+        take(join.index);
+      }
+    }
+  };
+  for (const std::uint32_t index : _frameList) {
+    if (index != NoSlot) {
+      takeJoinsBefore(_slots[index].startOrder);
+      take(index);
+    }
+  }
+  takeJoinsBefore(UINT64_MAX);
+  _frameList.swap(_mergeScratch);
+  _frameHoles = 0;
+  _lateJoins.clear();
+}
+
+void RoutineScheduler::CompactFrameList() {
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < _frameList.size(); ++i) {
+    const std::uint32_t index = _frameList[i];
+    if (index != NoSlot) {
+      _slots[index].pos = static_cast<std::uint32_t>(out);
+      _frameList[out++] = index;
+    }
+  }
+  _frameList.resize(out);
+  _frameHoles = 0;
+}
+
+bool RoutineScheduler::Earlier(std::uint32_t a, std::uint32_t b) const {
+  const Slot& x = _slots[a];
+  const Slot& y = _slots[b];
+  return x.wakeTime < y.wakeTime || (x.wakeTime == y.wakeTime && x.startOrder < y.startOrder);
+}
+
+void RoutineScheduler::HeapSet(std::uint32_t pos, std::uint32_t index) {
+  _heap[pos] = index;
+  _slots[index].pos = pos;
+}
+
+void RoutineScheduler::HeapPush(std::uint32_t index) {
+  _slots[index].place = Place::Timers;
+  _heap.push_back(index);
+  _slots[index].pos = static_cast<std::uint32_t>(_heap.size() - 1);
+  HeapUp(_slots[index].pos);
+}
+
+void RoutineScheduler::HeapRemove(std::uint32_t pos) {
+  const std::uint32_t removed = _heap[pos];
+  const std::uint32_t last = _heap.back();
+  _heap.pop_back();
+  if (pos < _heap.size()) {
+    HeapSet(pos, last);
+    HeapUp(pos);
+    HeapDown(_slots[last].pos);
+  }
+  _slots[removed].place = Place::None;
+  _slots[removed].pos = NoSlot;
+}
+
+void RoutineScheduler::HeapUp(std::uint32_t pos) {
+  const std::uint32_t index = _heap[pos];
+  while (pos > 0) {
+    const std::uint32_t parent = (pos - 1) / 2;
+    if (!Earlier(index, _heap[parent])) {
+      break;
+    }
+    HeapSet(pos, _heap[parent]);
+    pos = parent;
+  }
+  HeapSet(pos, index);
+}
+
+void RoutineScheduler::HeapDown(std::uint32_t pos) {
+  const std::uint32_t index = _heap[pos];
+  const auto size = static_cast<std::uint32_t>(_heap.size());
+  for (;;) {
+    std::uint32_t child = 2 * pos + 1;
+    if (child >= size) {
+      break;
+    }
+    if (child + 1 < size && Earlier(_heap[child + 1], _heap[child])) {
+      ++child;
+    }
+    if (!Earlier(_heap[child], index)) {
+      break;
+    }
+    HeapSet(pos, _heap[child]);
+    pos = child;
+  }
+  HeapSet(pos, index);
+}
+
+// ---- Ending -----------------------------------------------------------------------------------------------------
 
 void RoutineScheduler::Unlink(std::uint32_t index) {
   Slot& slot = _slots[index];
@@ -154,8 +338,9 @@ void RoutineScheduler::Unlink(std::uint32_t index) {
 }
 
 void RoutineScheduler::Free(std::uint32_t index) {
-  Slot& slot = _slots[index];
   Unlink(index);
+  Unpark(index);
+  Slot& slot = _slots[index];
   Routine::Handle coroutine = slot.coroutine;
   slot.coroutine = {};
   slot.owner = nullptr;
@@ -164,25 +349,9 @@ void RoutineScheduler::Free(std::uint32_t index) {
   if (++slot.generation == 0) {
     slot.generation = 1;
   }
-  _order[slot.orderPos] = NoSlot;
-  slot.orderPos = NoSlot;
-  _orderHasHoles = true;
   _freeSlots.push_back(index);
   --_running;
   coroutine.destroy();
-}
-
-void RoutineScheduler::CompactOrder() {
-  std::size_t out = 0;
-  for (std::size_t i = 0; i < _order.size(); ++i) {
-    const std::uint32_t index = _order[i];
-    if (index != NoSlot) {
-      _slots[index].orderPos = static_cast<std::uint32_t>(out);
-      _order[out++] = index;
-    }
-  }
-  _order.resize(out);
-  _orderHasHoles = false;
 }
 
 }  // namespace Engine

@@ -11,6 +11,9 @@ class Clock;
 
 // Runs the timed routines of all behaviours, once per frame after the every-frame phase. Routines resume in the order
 // they were started; one started during the pass waits for the next frame.
+//
+// A pass touches only what is due: the routines waiting for a frame sit in a list of their own (in start order), those
+// waiting for seconds in a heap by wake time, so thousands of timers cost nothing until theirs comes.
 class RoutineScheduler {
  public:
   explicit RoutineScheduler(const Clock& clock);
@@ -32,36 +35,70 @@ class RoutineScheduler {
  private:
   static constexpr std::uint32_t NoSlot = UINT32_MAX;
 
+  // Where a routine waits: in the frame list, in the timer heap, or in neither (running now, or taken out for a pass).
+  enum class Place : std::uint8_t { None, Frames, Timers };
+
   struct Slot {
     Routine::Handle coroutine;
     Behaviour* owner = nullptr;
+    std::uint64_t startOrder = 0;
+    double wakeTime = 0.0;
+    std::int64_t waitFrame = 0;
     std::uint32_t generation = 1;
     std::uint32_t prevOfOwner = NoSlot;
     std::uint32_t nextOfOwner = NoSlot;
-    std::uint32_t orderPos = NoSlot;
-    std::int64_t waitFrame = 0;
-    double wakeTime = 0.0;
-    // Kept here rather than read from the coroutine frame: every frame asks it of every waiting routine.
-    bool waitsSeconds = false;
+    std::uint32_t pos = NoSlot;  // in the frame list or the heap, by `place`
+    Place place = Place::None;
     bool inUse = false;
     bool resuming = false;
     bool stopRequested = false;
   };
+  // A routine taken out of the heap for this pass, named so that a stop (and a new routine in its slot) shows.
+  struct Due {
+    std::uint64_t startOrder;
+    std::uint32_t index;
+    std::uint32_t generation;
+  };
 
   // Resumes the coroutine of `index`; returns false when it ended (and its slot was freed).
-  bool Step(std::uint32_t index);
-  void RecordWait(Slot& slot);
-  bool IsDue(const Slot& slot) const;
+  bool Step(std::uint32_t index, bool starting);
+  // Files a suspended routine under what it now waits for.
+  void Park(std::uint32_t index, bool starting);
   void Free(std::uint32_t index);
   void Unlink(std::uint32_t index);
-  void CompactOrder();
+  void Unpark(std::uint32_t index);
+  bool Waited(const Slot& slot) const;
+
+  void FrameListAdd(std::uint32_t index);
+  void MergeLateJoins();
+  void CompactFrameList();
+
+  bool Earlier(std::uint32_t a, std::uint32_t b) const;
+  void HeapPush(std::uint32_t index);
+  void HeapRemove(std::uint32_t pos);
+  void HeapUp(std::uint32_t pos);
+  void HeapDown(std::uint32_t pos);
+  void HeapSet(std::uint32_t pos, std::uint32_t index);
 
   const Clock& _clock;
   std::vector<Slot> _slots;
   std::vector<std::uint32_t> _freeSlots;
-  std::vector<std::uint32_t> _order;  // slots in start order; NoSlot marks a stopped one until the next compaction
+  std::uint64_t _nextStartOrder = 0;
   std::size_t _running = 0;
-  bool _orderHasHoles = false;
+
+  // Frame waiters in start order; NoSlot marks one that left, until enough have left to close the gaps.
+  std::vector<std::uint32_t> _frameList;
+  std::size_t _frameHoles = 0;
+  // Timer waiters, a binary min-heap by wake time.
+  std::vector<std::uint32_t> _heap;
+
+  // Scratch of a pass, kept for its capacity: the timers due, those due but set this frame (back to the heap after
+  // the pass), timers that go on to wait for frames (merged into the frame list after the pass) and the merge.
+  bool _inPass = false;
+  std::vector<Due> _due;
+  std::vector<Due> _notYet;
+  std::vector<Due> _lateJoins;
+  std::vector<std::uint32_t> _mergeScratch;
 };
 
 }  // namespace Engine

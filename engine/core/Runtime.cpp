@@ -53,7 +53,7 @@ SceneObject& Runtime::CreateObject(std::string name, SceneNode* parent) {
 }
 
 void Runtime::ComponentAdded(SceneObject& object, Component& component) {
-  auto* b = dynamic_cast<Behaviour*>(&component);
+  auto* b = Behaviour::Cast(&component);
   if (b != nullptr && !lifecycleWaits() && object.activeInHierarchy()) {
     _lifecycle.Wake(*b);
   }
@@ -232,7 +232,7 @@ void Runtime::ProcessDestroyRequests() {
 }
 
 void Runtime::DestroyComponentNow(Component& component) {
-  if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+  if (auto* b = Behaviour::Cast(&component)) {
     if (b->state() == Behaviour::State::Destroyed) {
       return;
     }
@@ -249,7 +249,7 @@ void Runtime::DestroyTree(SceneObject& root) {
     void Retire(SceneObject& o) {
       o._destroyRequested = true;
       for (std::size_t i = 1; i < o._components.size(); ++i) {
-        if (auto* b = dynamic_cast<Behaviour*>(o._components[i].get())) {
+        if (auto* b = Behaviour::Cast(o._components[i].get())) {
           lifecycle.Retire(*b);
         }
       }

@@ -13,6 +13,8 @@ SceneObject::SceneObject(std::string name, Runtime* runtime) : _name(std::move(n
   auto node = std::make_unique<SceneNode>();
   _node = node.get();
   node->_owner = this;
+  node->_node = node.get();
+  node->_runtime = runtime;
   node->SetFactory(nullptr, "SceneNode");
   _components.push_back(std::move(node));
 }
@@ -87,6 +89,8 @@ void SceneObject::Reparented(bool wasActive) {
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component, std::string_view typeName) {
   component->_owner = this;
+  component->_node = _node;
+  component->_runtime = _runtime;
   if (component->_typeName.empty()) {
     component->_typeName = typeName;
   }

@@ -140,14 +140,6 @@ Quat Quat::FromToRotation(Vec3 from, Vec3 to) {
       .Normalized();
 }
 
-Quat Quat::Normalized() const {
-  const float len = std::sqrt(Dot(*this, *this));
-  if (len < 1e-10f) {
-    return Identity();
-  }
-  return {x / len, y / len, z / len, w / len};
-}
-
 float Quat::Angle(Quat a, Quat b) {
   // atan2 of the vector and scalar parts of the difference keeps small angles exact, where acos of the dot does not.
   const Quat d = a.Inverse() * b;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+
 #include "engine/math/Vec3.h"
 
 namespace Engine {
@@ -44,8 +46,14 @@ struct Quat {
 
   // The conjugate, which inverts a unit quaternion.
   constexpr Quat Inverse() const { return {-x, -y, -z, w}; }
-  // A quaternion too short to have a direction becomes the identity.
-  Quat Normalized() const;
+  // A quaternion too short to have a direction becomes the identity. Inline: every node write asks for it.
+  Quat Normalized() const {
+    const float len = std::sqrt(Dot(*this, *this));
+    if (len < 1e-10f) {
+      return Identity();
+    }
+    return {x / len, y / len, z / len, w / len};
+  }
 
   static constexpr float Dot(Quat a, Quat b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
   // The angle in degrees of the rotation taking a to b, in [0, 180].

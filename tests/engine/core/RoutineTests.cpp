@@ -113,6 +113,59 @@ TEST_F(RoutineTest, AnErrorEndsTheRoutineAndIsLogged) {
   EXPECT_TRUE(logs.Contains("routine failed"));
 }
 
+// Routines that wait for frames and for seconds, and change from one to the other, still resume in the order they
+// were started; one started during the pass waits for the next frame, and a stopped timer never fires.
+class Ordered : public Engine::Behaviour {
+ public:
+  std::vector<std::string> log;
+
+  Routine Frames(std::string name, int n) {
+    for (int i = 0; i < n; ++i) {
+      co_await WaitFrame{};
+      Note(name);
+    }
+  }
+  Routine SecondsThenFrames(std::string name, float s, int n) {
+    co_await WaitSeconds{s};
+    Note(name + "!");
+    for (int i = 0; i < n; ++i) {
+      co_await WaitFrame{};
+      Note(name);
+    }
+  }
+  Routine FramesThenSeconds(std::string name, float s) {
+    co_await WaitFrame{};
+    Note(name);
+    co_await WaitSeconds{s};
+    Note(name + "!");
+  }
+  Routine StartsAnother() {
+    co_await WaitFrame{};
+    Note("S");
+    StartRoutine(Frames("new", 1));
+  }
+
+ private:
+  void Note(const std::string& name) { log.push_back(std::to_string(clock().frameCount()) + name); }
+};
+
+TEST_F(RoutineTest, ResumeOrderIsStartOrderWhateverTheWait) {
+  auto& o = runtime.CreateObject("O").AddComponent<Ordered>();
+  runtime.Tick(0.1f);                                  // frame 1
+  o.StartRoutine(o.SecondsThenFrames("a", 0.25f, 2));  // due in frame 4, then frames 5 and 6
+  o.StartRoutine(o.Frames("b", 6));
+  o.StartRoutine(o.FramesThenSeconds("c", 0.1f));      // frame 2, then due in frame 3
+  o.StartRoutine(o.SecondsThenFrames("d", 0.05f, 1));  // due in frame 2, then frame 3
+  o.StartRoutine(o.StartsAnother());
+  const auto stopped = o.StartRoutine(o.SecondsThenFrames("x", 0.15f, 1));
+  o.StartRoutine(o.SecondsThenFrames("e", 0.25f, 1));  // due with a, after it
+  o.StopRoutine(stopped);
+  Frames(6);
+  EXPECT_EQ(o.log, (std::vector<std::string>{"2b", "2c", "2d!", "2S", "3b", "3c!", "3d", "3new", "4a!", "4b", "4e!",
+                                             "5a", "5b", "5e", "6a", "6b", "7b"}));
+  EXPECT_EQ(runtime.routines().runningCount(), 0u);
+}
+
 TEST_F(RoutineTest, StatsCountResumptions) {
   waiter.StartRoutine(waiter.Frames(3));
   Frames(5);

@@ -91,6 +91,44 @@ TEST_F(SchedulerTest, DeactivateAndReactivate) {
       << "no second OnStart";
 }
 
+// Behaviours that leave the per-frame lists leave gaps that are closed only now and then: whatever the gaps, every
+// listed behaviour is called once per phase, in the order it joined, and one that comes back joins at the end.
+TEST_F(SchedulerTest, LeavingAndRejoiningKeepsTheCallOrder) {
+  std::vector<SceneObject*> objects;
+  for (const char* name : {"A", "B", "C", "D", "E", "F"}) {
+    objects.push_back(&Recorded(name));
+  }
+  auto frameCalls = [&] {
+    calls.clear();
+    runtime.Tick(OneStep);
+    Strings frame;
+    for (const std::string& c : calls) {
+      if (c.ends_with(".OnFrame")) {
+        frame.push_back(c.substr(0, c.find('.')));
+      }
+    }
+    return frame;
+  };
+  EXPECT_EQ(frameCalls(), (Strings{"A", "B", "C", "D", "E", "F"}));
+  objects[1]->SetActive(false);
+  objects[3]->SetActive(false);
+  EXPECT_EQ(frameCalls(), (Strings{"A", "C", "E", "F"}));
+  objects[1]->SetActive(true);
+  EXPECT_EQ(frameCalls(), (Strings{"A", "C", "E", "F", "B"}));
+  objects[0]->SetActive(false);
+  objects[3]->SetActive(true);
+  objects[1]->SetActive(false);
+  objects[1]->SetActive(true);
+  EXPECT_EQ(frameCalls(), (Strings{"C", "E", "F", "D", "B"}));
+  for (SceneObject* o : objects) {
+    o->SetActive(false);
+  }
+  EXPECT_TRUE(frameCalls().empty());
+  objects[5]->SetActive(true);
+  objects[0]->SetActive(true);
+  EXPECT_EQ(frameCalls(), (Strings{"F", "A"}));
+}
+
 TEST_F(SchedulerTest, InactiveObjectIsCreatedWhenFirstActivated) {
   runtime.LoadSceneNow([&](Runtime& r) {
     SceneObject& a = r.CreateObject("A");
