@@ -57,7 +57,7 @@ void ObjectStore::Release(SceneObject& object) {
   }
   SceneNode& node = object.node();
   if (SceneNode* parent = node.parent()) {
-    std::erase(parent->_children, &node);
+    parent->DetachChild(node);
     node._parent = nullptr;
   } else {
     LeftRoots(object);

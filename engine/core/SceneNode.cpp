@@ -29,13 +29,15 @@ void SceneNode::SetLocal(Vec3 position, Quat rotation, Vec3 scale) {
   Invalidate();
 }
 
-void SceneNode::Invalidate() {
-  ++_version;
-  _worldDirty = true;
-  _rotationDirty = true;
+void SceneNode::InvalidateChildren() {
   for (SceneNode* child : _children) {
     child->Invalidate();
   }
+}
+
+void SceneNode::DetachChild(SceneNode& child) {
+  std::erase(_children, &child);
+  _hasChildren = !_children.empty();
 }
 
 void SceneNode::UpdateWorld() const {
@@ -165,11 +167,12 @@ void SceneNode::SetParent(SceneNode* parent, bool worldPositionStays) {
   const bool wasActive = sceneObject().activeInHierarchy();
   sceneObject().Reparenting(_parent, parent);
   if (_parent != nullptr) {
-    std::erase(_parent->_children, this);
+    _parent->DetachChild(*this);
   }
   _parent = parent;
   if (_parent != nullptr) {
     _parent->_children.push_back(this);
+    _parent->_hasChildren = true;
   }
 
   if (worldPositionStays) {

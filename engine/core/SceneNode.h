@@ -12,7 +12,10 @@ namespace Engine {
 // The transform of a SceneObject: local position, rotation and scale under an optional parent, children in order.
 // Every object has exactly one, its first component. World values are derived on demand and cached until the node or
 // one of its ancestors changes.
-class SceneNode final : public Component {
+//
+// Aligned to a line of memory: a move (the physics writing back thousands of bodies each step) reads and writes only
+// the fields of the second line, and each cached matrix lies in a line of its own.
+class alignas(64) SceneNode final : public Component {
  public:
   SceneNode() = default;
 
@@ -78,24 +81,35 @@ class SceneNode final : public Component {
   friend class SceneObject;
   friend class Runtime;
   friend class ObjectStore;
-  void Invalidate();
+  void Invalidate() {
+    ++_version;
+    _worldDirty = true;
+    _rotationDirty = true;
+    if (_hasChildren) {
+      InvalidateChildren();
+    }
+  }
+  void InvalidateChildren();
+  void DetachChild(SceneNode& child);
   void UpdateWorld() const;
 
-  // The version first, beside the local values that change with it: whoever watches a node for moves reads it
+  // The version first, beside what a move or a body's read of the world rotation touches (the local position and
+  // rotation, the parent, the world rotation, whether there are children): whoever watches a node for moves reads it
   // every step.
   std::uint32_t _version = 0;
   mutable bool _worldDirty = true;
   mutable bool _rotationDirty = true;
   mutable bool _inverseDirty = true;
+  bool _hasChildren = false;  // kept with _children
   Vec3 _localPosition;
   Quat _localRotation;
-  Vec3 _localScale = Vec3::One();
   SceneNode* _parent = nullptr;
-  std::vector<SceneNode*> _children;
-
-  mutable Mat4 _localToWorld = Mat4::Identity();
   mutable Quat _worldRotation;
-  mutable Mat4 _worldToLocal = Mat4::Identity();
+  std::vector<SceneNode*> _children;
+  Vec3 _localScale = Vec3::One();
+
+  alignas(64) mutable Mat4 _localToWorld = Mat4::Identity();
+  alignas(64) mutable Mat4 _worldToLocal = Mat4::Identity();
 };
 
 }  // namespace Engine
