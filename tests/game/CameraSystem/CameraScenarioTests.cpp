@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,10 +13,15 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/math/Vec3.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "game/Autoplay/AutoplayBot.h"
 #include "game/CameraSystem/CameraController.h"
 #include "game/Core/LevelManager.h"
+#include "game/GameLaunch.h"
 #include "game/GameTypes.h"
 #include "game/TeleportSystem/Inputs/TapInput.h"
 #include "game/TeleportSystem/Teleportation/TeleportManager.h"
@@ -209,6 +215,96 @@ TEST_F(HeldChargeTest, AStillFingerHoldsItsAimAndTheCameraMovesSmoothly) {
     // The glide after a jump speeds up and slows down by up to 0.3 units per frame at 60 frames a second.
     EXPECT_LT(jerk, 0.4f) << c.what << ": the change of the camera's step from one frame to the next";
   }
+}
+
+// Level 12 played by the autoplay up to its jump through the tall triple wall, which lands the ball just past the
+// wall; then either the autoplay plays on, or a long charge begins at once and the finger is held still. The ball is
+// out of sight while the sight line from the camera to it runs through a block, or while the camera's lead toward the
+// landing point has taken it off the picture: for over 80 frames of the long charge once, while the camera's swoosh,
+// slowed down by the charge, held the camera on the near side of the wall, and the lead then passed over the ball.
+class BallInViewTest : public ::testing::Test {
+ protected:
+  // The longest run of frames, from the jump through the wall on, in which the ball was hidden.
+  int LongestHidden(bool chargeAtOnce) {
+    Engine::RunnerOptions o;
+    o.sceneIndex = 11;
+    o.headless = true;
+    o.frames = 1200;
+    o.contentDir = std::string(OST_SOURCE_DIR) + "/content";
+    o.dataDir = (folder.path() / (chargeAtOnce ? "charge" : "play")).string();
+    Ostwick::Autoplay::AutoplayBot bot({Ostwick::Autoplay::AutoplayBot::Goal::Win, false});
+    std::int64_t jumped = -1;
+    float lastZ = 0.0f;
+    int run = 0;
+    int longest = 0;
+    Engine::FrameLoop runner(o);
+    runner.SetSetup(Ostwick::LaunchSetup(o));
+    runner.SetInputSource([&](Engine::Runtime& runtime, Engine::Input& input, std::int64_t frame) {
+      const Engine::SceneObject* wall = runtime.FindObject("Wall High");
+      const auto* tap = runtime.FindFirstActive<Ostwick::TeleportSystem::Inputs::TapInput>();
+      if (wall == nullptr || tap == nullptr || !tap->centerObject) {
+        bot.Feed(runtime, input, frame);
+        return;
+      }
+      const Vec3 ball = tap->centerObject->position();
+      const float wallZ = wall->node().position().z;
+      if (jumped < 0 && lastZ < wallZ && ball.z > wallZ) {
+        jumped = frame;
+      }
+      lastZ = ball.z;
+      if (jumped < 0 || !chargeAtOnce) {
+        bot.Feed(runtime, input, frame);
+      } else if (frame == jumped) {
+        input.FingerDown(FingerId, {540, 1500});
+      } else if (frame == jumped + 150) {
+        input.FingerUp(FingerId);
+      }
+      if (jumped < 0) {
+        return;
+      }
+      if (frame < jumped + 150) {
+        run = Hidden(runtime, ball) ? run + 1 : 0;
+        longest = std::max(longest, run);
+      } else {
+        input.RequestQuit();
+      }
+    });
+    runner.Run();
+    EXPECT_GE(jumped, 0) << "the autoplay jumped through the triple wall";
+    return longest;
+  }
+
+  // Off the picture, or both the ball's centre and its top behind a block, as the camera sees them.
+  static bool Hidden(const Engine::Runtime& runtime, Vec3 ball) {
+    const Engine::Camera* camera = Ostwick::CameraSystem::CameraController::MainCamera.Get();
+    const float low = camera->WorldToScreenPoint(ball - Vec3{0, 0.3f, 0}).y;
+    const float high = camera->WorldToScreenPoint(ball + Vec3{0, 0.3f, 0}).y;
+    if (high < 0.0f || low > static_cast<float>(camera->pixelHeight())) {
+      return true;
+    }
+    const Engine::PhysicsWorld* world = Engine::PhysicsWorld::Find(runtime);
+    const auto obstacle = world->LayerIndex("Obstacle");
+    const Vec3 eye = camera->position();
+    for (const Vec3 at : {ball, ball + Vec3{0, 0.45f, 0}}) {
+      const Vec3 ray = at - eye;
+      if (!world->Raycast(eye, ray.Normalized(), ray.Length() - 0.5f, Engine::LayerBits().With(*obstacle))) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  static constexpr std::int64_t FingerId = 5;
+  TestSupport::TempFolder folder;
+  Engine::LogRecorder quiet;
+};
+
+TEST_F(BallInViewTest, ThroughTheTripleWallTheBallIsSoonSeenAgain) {
+  Ostwick::RegisterGameTypes(Engine::TypeRegistry::Shared());
+  // The ball lands less than a unit past the wall: it is hidden until it has run on about a unit and a half and the
+  // camera has caught up with the jump, at 60 frames a second.
+  EXPECT_LE(LongestHidden(false), 20) << "the autoplay playing on";
+  EXPECT_LE(LongestHidden(true), 26) << "a long charge begun at once";
 }
 
 }  // namespace
