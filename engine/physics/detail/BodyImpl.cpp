@@ -112,8 +112,10 @@ void BodyImpl::MarkSynced() {
 }
 
 void BodyImpl::Prefetch() const {
+  // The first 128 bytes, wherever the lines fall.
   __builtin_prefetch(this);
   __builtin_prefetch(reinterpret_cast<const char*>(this) + 64);
+  __builtin_prefetch(reinterpret_cast<const char*>(this) + 127);
   __builtin_prefetch(&(body.*ActivationField::State));
   __builtin_prefetch(&body.getLinearVelocity());
 }

@@ -65,14 +65,19 @@ class BodyImpl final : public btMotionState, public BulletPooled {
   int Mask(const PhysicsSettings& settings) const;
 
   RigidBody& owner;
-  // What every step reads of every body comes first (two cache lines), so that a pass over the bodies touches only
-  // these before it reaches the Bullet body.
+  // What every step reads or writes of every body comes first (128 bytes), so that a pass over the bodies touches
+  // only these before it reaches the Bullet body.
   // The owner's node, kept from registration on for the per-step paths.
   SceneNode* node = nullptr;
 
  private:
   // A body of several parts: their own nodes are watched too.
   std::unique_ptr<btCompoundShape> _compound;
+
+ public:
+  std::vector<ColliderImpl*> triggers;
+
+ private:
   bool _kinematic = false;
 
  public:
@@ -82,17 +87,16 @@ class BodyImpl final : public btMotionState, public BulletPooled {
   std::uint32_t syncedVersion = 0;
   // The component's drag, kept here for the per-step pass.
   float drag = 0.0f;
+  btVector3 preStepVelocity{0, 0, 0};
   // Its single part, when that is the whole shape, is in here too.
   ObjectTag tag;
   std::vector<ColliderImpl*> solids;
-  std::vector<ColliderImpl*> triggers;
   WorldImpl* world = nullptr;
   // Given by the world on registration; marks the body's objects for the collision filter.
   int id = 0;
   std::size_t registryIndex = NoIndex;
   Vec3 movePosition;
   Quat moveRotation;
-  btVector3 preStepVelocity{0, 0, 0};
   btTransform kinematicTarget = btTransform::getIdentity();
   btRigidBody body;
 
