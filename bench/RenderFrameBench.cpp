@@ -1,11 +1,12 @@
 // bench-deps: engine_app engine_render engine_ui engine_samples
-// The renderer's cost per frame at a phone's 1080x1920 for the demo scene with 0, 1,000 and 5,000 debris cubes.
+// The renderer's cost per frame at a phone's 1080x1920 for the demo scene with 0, 500, 2,000 and 5,000 debris cubes.
 // Each iteration moves every cube (so their matrices are rebuilt, as in play), then times Renderer::Render (our
 // gathering, culling, sorting and packing plus the OpenGL calls that queue the work); the GPU's own work (llvmpipe's
-// rasterisation) is waited out with the timer paused. Counters: draw calls, the part spent in our preparation code,
-// and heap allocations per frame (the UI's layout and draw list included).
+// rasterisation) is waited out with the timer paused. Counters: draw calls, the part spent in our preparation code
+// (mean and median of the frames), and heap allocations per frame (the UI's layout and draw list included).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -76,6 +77,9 @@ void BM_RenderFrame(benchmark::State& state) {
   }
 
   double prepare = 0.0;
+  // Each frame's own figure too: on a shared machine one preempted frame moves the mean of twenty, not the median.
+  std::vector<double> prepares;
+  prepares.reserve(static_cast<std::size_t>(state.max_iterations));
   std::uint64_t allocations = 0;
   int n = 0;
   for (auto _ : state) {
@@ -87,6 +91,7 @@ void BM_RenderFrame(benchmark::State& state) {
     state.PauseTiming();
     allocations += Bench::AllocationCount() - before;
     prepare += renderer.stats().prepareMilliseconds;
+    prepares.push_back(renderer.stats().prepareMilliseconds);
     renderer.Finish();
     state.ResumeTiming();
   }
@@ -94,6 +99,8 @@ void BM_RenderFrame(benchmark::State& state) {
   state.counters["draw_calls"] = renderer.stats().drawCalls;
   state.counters["mesh_instances"] = renderer.stats().meshInstances;
   state.counters["prepare_ms"] = prepare / iterations;
+  std::sort(prepares.begin(), prepares.end());
+  state.counters["prepare_median_ms"] = prepares[prepares.size() / 2];
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / iterations;
 }
 
