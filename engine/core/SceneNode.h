@@ -13,9 +13,9 @@ namespace Engine {
 // Every object has exactly one, its first component. World values are derived on demand and cached until the node or
 // one of its ancestors changes.
 //
-// Aligned to a line of memory: a move (the physics writing back thousands of bodies each step) reads and writes only
-// the fields of the second line, and each cached matrix lies in a line of its own.
-class alignas(64) SceneNode final : public Component {
+// Kept at its natural alignment: aligned to a line of memory (and so made by the aligned allocator), the renderer's
+// pass over thousands of moved nodes took half as long again, which the physics write-back did not win back.
+class SceneNode final : public Component {
  public:
   SceneNode() = default;
 
@@ -108,8 +108,8 @@ class alignas(64) SceneNode final : public Component {
   std::vector<SceneNode*> _children;
   Vec3 _localScale = Vec3::One();
 
-  alignas(64) mutable Mat4 _localToWorld = Mat4::Identity();
-  alignas(64) mutable Mat4 _worldToLocal = Mat4::Identity();
+  mutable Mat4 _localToWorld = Mat4::Identity();
+  mutable Mat4 _worldToLocal = Mat4::Identity();
 };
 
 }  // namespace Engine
