@@ -41,6 +41,7 @@ void ParticleObject::Describe(Fields<ParticleObject>& f) {
 
 ParticleObject::~ParticleObject() {
   Unlist();
+  ParticleStore::Truncate(_run, 0);
 }
 
 void ParticleObject::OnEnable() {
@@ -58,7 +59,7 @@ void ParticleObject::OnEnable() {
 void ParticleObject::OnDisable() {
   _repeating = false;
   _playPending = false;
-  _particles.clear();
+  ParticleStore::Truncate(_run, 0);
   Unlist();
 }
 
@@ -111,18 +112,16 @@ void ParticleObject::Stop() {
   SyncListing();
 }
 void ParticleObject::Clear() {
-  _particles.clear();
+  ParticleStore::Truncate(_run, 0);
   SyncListing();
 }
 
 void ParticleObject::Emit() {
-  const int n = std::max(count, 0);
-  _particles.reserve(_particles.size() + static_cast<std::size_t>(n));
   const SceneNode& n0 = node();
   const Vec3 origin = n0.position();
   const Quat rotation = n0.rotation();
   const float cosSpread = std::cos(Clamp(spreadAngle, 0.0f, 180.0f) * Deg2Rad);
-  for (int i = 0; i < n; ++i) {
+  for (Particle& fresh : ParticleStore::Extend(_run, static_cast<std::uint32_t>(std::max(count, 0)))) {
     // A uniform direction in the cone: uniform in cos(angle) and in the turn around the axis.
     const float cosA = LerpUnclamped(1.0f, cosSpread, Random01());
     const float sinA = std::sqrt(std::max(0.0f, 1.0f - cosA * cosA));
@@ -134,7 +133,7 @@ void ParticleObject::Emit() {
     p.lifetime = std::max(LerpUnclamped(minLifetime, maxLifetime, Random01()), 1e-3f);
     p.size = LerpUnclamped(minSize, maxSize, Random01());
     p.spin = Random01() * 360.0f;
-    _particles.push_back(p);
+    fresh = p;
   }
 }
 
@@ -171,18 +170,23 @@ void ParticleObject::OnFrame() {
 void ParticleObject::Advance(float dt) {
   const float damping = std::max(0.0f, 1.0f - drag * dt);
   const Vec3 fall{0.0f, -9.81f * gravity * dt, 0.0f};
-  // One pass: the survivors move down over the ones that died, in their order.
-  std::size_t kept = 0;
-  for (Particle& p : _particles) {
+  // One pass: the survivors move down over the ones that died, in their order. Each particle is read into locals
+  // and written once as a whole: a copy read back from memory right after its age was stored would wait for that
+  // store on every particle.
+  Particle* const first = ParticleStore::Of(_run).data();
+  const std::uint32_t n = _run.count;
+  std::uint32_t kept = 0;
+  for (std::uint32_t i = 0; i < n; ++i) {
+    Particle p = first[i];
     p.age += dt;
     if (p.age >= p.lifetime) {
       continue;
     }
     p.velocity = (p.velocity + fall) * damping;
     p.position += p.velocity * dt;
-    _particles[kept++] = p;
+    first[kept++] = p;
   }
-  _particles.resize(kept);
+  ParticleStore::Truncate(_run, kept);
 
   if (_repeating && repeatInterval > 0.0f) {
     _sinceBurst += dt;

@@ -1,12 +1,14 @@
 #pragma once
 #include <cstdint>
-#include <vector>
+#include <span>
 
 #include "engine/assets/EnumNames.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/ColorRGBA.h"
 #include "engine/math/Curve.h"
 #include "engine/math/Vec3.h"
+#include "engine/render/Particle.h"
+#include "engine/render/ParticleStore.h"
 
 namespace Engine {
 
@@ -23,14 +25,7 @@ class ParticleObject : public Behaviour {
     Cube,       // small lit cubes that cast shadows, drawn with the scene's instanced cubes
   };
 
-  struct Particle {
-    Vec3 position;
-    Vec3 velocity;
-    float age = 0.0f;
-    float lifetime = 1.0f;
-    float size = 1.0f;
-    float spin = 0.0f;
-  };
+  using Particle = Engine::Particle;
 
   int count = 20;
   // The first burst comes at the first frame after the object is enabled.
@@ -65,9 +60,10 @@ class ParticleObject : public Behaviour {
   void Stop();
   void Clear();
   // While bursts are due or particles are alive.
-  bool isPlaying() const { return _repeating || !_particles.empty(); }
-  int aliveCount() const { return static_cast<int>(_particles.size()); }
-  const std::vector<Particle>& particles() const { return _particles; }
+  bool isPlaying() const { return _repeating || _run.count > 0; }
+  int aliveCount() const { return static_cast<int>(_run.count); }
+  // In the shared store: valid until a particle object emits.
+  std::span<const Particle> particles() const { return ParticleStore::Of(_run); }
   // Size factor and colour of a particle at its current age.
   float SizeOf(const Particle& p) const;
   ColorRGBA ColorOf(const Particle& p) const;
@@ -92,7 +88,7 @@ class ParticleObject : public Behaviour {
   void Advance(float dt);
   float Random01();
 
-  std::vector<Particle> _particles;
+  ParticleRun _run;
   bool _repeating = false;
   bool _hasPlayed = false;
   bool _playPending = false;

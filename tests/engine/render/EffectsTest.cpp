@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/render/ComponentList.h"
 #include "engine/render/ParticleBatch.h"
 #include "engine/render/ParticleObject.h"
+#include "engine/render/ParticleStore.h"
 #include "engine/render/RibbonBatch.h"
 #include "engine/render/TrailRenderer.h"
 
@@ -115,6 +118,47 @@ TEST(ParticleObject, SameSceneGivesTheSameBurst) {
     return p.particles()[3].position;
   };
   EXPECT_EQ(run(), run());
+}
+
+// Every run keeps its own particles, in their order, through all that moves them in the shared block: a run growing
+// while another follows it, gaps closed when the block is full, the block growing, runs released in any order.
+TEST(ParticleStore, RunsKeepTheirParticlesWhileOthersComeGoAndMove) {
+  constexpr std::uint32_t Runs = 40;
+  std::vector<ParticleRun> runs(Runs);
+  std::vector<std::vector<float>> expected(Runs);
+  std::uint32_t seed = 12345;
+  const auto next = [&seed](std::uint32_t below) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % below;
+  };
+  const std::size_t capacityBefore = ParticleStore::capacity();
+  float mark = 0.0f;
+  for (int step = 0; step < 3000; ++step) {
+    const std::uint32_t r = next(Runs);
+    if (next(3) != 0) {
+      for (Particle& p : ParticleStore::Extend(runs[r], 1 + next(24))) {
+        p = Particle{};
+        p.age = ++mark;
+        expected[r].push_back(mark);
+      }
+    } else {
+      const auto keep = static_cast<std::uint32_t>(next(static_cast<std::uint32_t>(expected[r].size()) + 1));
+      ParticleStore::Truncate(runs[r], keep);
+      expected[r].resize(keep);
+    }
+    for (std::uint32_t i = 0; i < Runs; ++i) {
+      std::vector<float> ages;
+      for (const Particle& p : ParticleStore::Of(runs[i])) {
+        ages.push_back(p.age);
+      }
+      ASSERT_EQ(ages, expected[i]) << "run " << i << " after step " << step;
+    }
+  }
+  EXPECT_GT(ParticleStore::capacity(), capacityBefore) << "the block grew on the way";
+  for (ParticleRun& run : runs) {
+    ParticleStore::Truncate(run, 0);
+    EXPECT_EQ(run.slot, ParticleRun::NotStored);
+  }
 }
 
 TEST(ParticleBatch, CollectsBillboardsOfItsRuntimeOnly) {
