@@ -11,7 +11,7 @@ bool EarlierThan(const Curve::Key& a, const Curve::Key& b) {
 
 }  // namespace
 
-float Curve::Evaluate(float t) const {
+float Curve::Evaluate(std::span<const Key> keys, float t) {
   if (keys.empty()) {
     return 0.0f;
   }

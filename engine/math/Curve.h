@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <vector>
 
 namespace Engine {
@@ -17,7 +18,10 @@ class Curve {
   std::vector<Key> keys;
 
   // Never allocates.
-  float Evaluate(float t) const;
+  float Evaluate(float t) const { return Evaluate(keys, t); }
+  // The same over keys kept elsewhere, sorted by time: a copy in a routine's own frame, read every frame by
+  // hundreds of objects at once, is not a block of its own on the heap for each.
+  static float Evaluate(std::span<const Key> keys, float t);
 
   static Curve Constant(float v);
   // A straight line from (t0, v0) to (t1, v1), flat outside.

@@ -1,6 +1,8 @@
 #include "game/TeleportSystem/Penetration/HorizontalLevitate.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Clock.h"
@@ -31,12 +33,23 @@ Engine::Routine HorizontalLevitate::Levitate() {
   Engine::Random& random = Engine::Random::Of(*this);
   const float sign = random.Range(0, 2) == 0 ? 1.0f : -1.0f;
   const float distance = random.Range(minLevitationDistance, maxLevitationDistance);
-  _levitationAxis = StandardPenetration::I->lastPenetrationDirection.Normalized();
+  const Engine::Vec3 axis = StandardPenetration::I->lastPenetrationDirection.Normalized();
+  // Hundreds of cubes drift at once and each takes a step every frame. Like its distance and direction, a drift
+  // takes its duration and curve at its start, into this routine's own frame: a step then reads that frame and the
+  // cube's node only, not this component and the curve's own block of keys, two more cold reads per cube and frame.
+  const float duration = levitationDuration;
+  std::array<Engine::Curve::Key, CopiedCurveKeys> keys;
+  const std::span<const Engine::Curve::Key> authored = levitationCurve.keys;
+  const bool copied = authored.size() <= keys.size();
+  if (copied) {
+    std::copy(authored.begin(), authored.end(), keys.begin());
+  }
+  const std::span<const Engine::Curve::Key> curve(keys.data(), copied ? authored.size() : 0);
   float t = 0.0f;
-  while (t < levitationDuration) {
-    t = std::min(t + frameClock.deltaTime(), levitationDuration);
-    const float f = levitationCurve.Evaluate(t / levitationDuration);
-    own.SetPosition(origin + _levitationAxis * (f * distance * sign));
+  while (t < duration) {
+    t = std::min(t + frameClock.deltaTime(), duration);
+    const float f = copied ? Engine::Curve::Evaluate(curve, t / duration) : levitationCurve.Evaluate(t / duration);
+    own.SetPosition(origin + axis * (f * distance * sign));
     co_await Engine::WaitFrame{};
   }
   OnAfterLevitate.Raise();

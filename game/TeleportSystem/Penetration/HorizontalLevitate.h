@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Event.h"
@@ -35,9 +37,10 @@ class HorizontalLevitate : public Engine::Behaviour {
   void OnEnable() override;
 
  private:
-  Engine::Routine Levitate();
+  // Curves of up to this many keys (the shipped drift has two) are copied into the drift's routine.
+  static constexpr std::size_t CopiedCurveKeys = 4;
 
-  Engine::Vec3 _levitationAxis;
+  Engine::Routine Levitate();
 };
 
 }  // namespace Ostwick::TeleportSystem::Penetration

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <utility>
 
 #include "samples/ShatterScene.h"
 
@@ -123,6 +126,35 @@ TEST(DebrisLife, WithoutDriftTimeTheCubeFallsInTheFrameAfterItsSpawn) {
   EXPECT_FALSE(cube.rb->isKinematic());
   EXPECT_TRUE(cube.gravity->isGravityOn());
   EXPECT_EQ(cube.position(), origin);
+}
+
+Curve ManyKeys() {
+  Curve c;
+  for (float k : {0.0f, 0.2f, 0.4f, 0.5f, 0.7f, 0.9f, 1.0f}) {
+    c.AddKey({k, k * k, 2 * k, 2 * k});
+  }
+  return c;
+}
+
+// The drift keeps the designer's curve frame by frame, eased or with more keys than the drift keeps in its routine.
+TEST(DebrisLife, EveryFrameOfTheDriftIsOnItsCurve) {
+  const std::pair<const char*, Curve> curves[] = {{"eased out", Curve{{{0, 0, 0, 2.2f}, {1, 1, 0, 0}}}},
+                                                  {"many keys", ManyKeys()}};
+  for (const auto& [name, curve] : curves) {
+    SCOPED_TRACE(name);
+    OneCubeLane s;
+    s.cubeTemplate.root().GetComponent<HorizontalLevitate>()->levitationCurve = curve;
+    Cube cube = s.Break({0, 1.5f, 10});
+    const Vec3 origin = cube.position();
+    const float duration = OneCubeTuning().levitationDuration;
+    float t = 0.0f;
+    for (int frame = 1; t < duration; ++frame) {
+      s.Frames(1);
+      t = std::min(t + Dt, duration);
+      EXPECT_NEAR((cube.position() - origin).Length(), std::abs(curve.Evaluate(t / duration)), 1e-5f)
+          << "frame " << frame;
+    }
+  }
 }
 
 class TouchCounter : public Behaviour {
