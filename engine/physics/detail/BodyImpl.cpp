@@ -7,14 +7,10 @@
 #include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/detail/BulletMemory.h"
 #include "engine/physics/detail/ColliderImpl.h"
+#include "engine/physics/detail/CollisionObjectFields.h"
 
 namespace Engine::Detail {
 namespace {
-// Where a collision object keeps its activation state, which Bullet does not hand out by reference.
-struct ActivationField : btRigidBody {
-  static constexpr int btCollisionObject::*State = &ActivationField::m_activationState1;
-};
-
 btRigidBody::btRigidBodyConstructionInfo EmptyBody(btMotionState* motion) {
   BulletMemory::Install();
   return {1.0f, motion, nullptr, btVector3(0.1f, 0.1f, 0.1f)};
@@ -116,7 +112,7 @@ void BodyImpl::Prefetch() const {
   __builtin_prefetch(this);
   __builtin_prefetch(reinterpret_cast<const char*>(this) + 64);
   __builtin_prefetch(reinterpret_cast<const char*>(this) + 127);
-  __builtin_prefetch(&(body.*ActivationField::State));
+  __builtin_prefetch(CollisionObjectFields::ActivationState(body));
   __builtin_prefetch(&body.getLinearVelocity());
 }
 
@@ -128,11 +124,14 @@ void BodyImpl::PrefetchNode() const {
     __builtin_prefetch(tag.collider);
   }
   if (!inCollisionWorld && !_kinematic) {
-    // Integrated by the world itself this step, which reads and writes the whole Bullet body.
+    // Integrated by the world itself this step, which reads and writes the Bullet body from its transforms to its
+    // forces; the solver's fields behind them stay untouched outside the collision world.
     const char* bytes = reinterpret_cast<const char*>(&body);
-    for (std::size_t offset = 0; offset < sizeof(btRigidBody); offset += 64) {
-      __builtin_prefetch(bytes + offset);
+    const char* end = reinterpret_cast<const char*>(&body.getTotalTorque() + 1);
+    for (; bytes < end; bytes += 64) {
+      __builtin_prefetch(bytes);
     }
+    __builtin_prefetch(end - 1);
   }
 }
 
