@@ -203,9 +203,7 @@ void RigidBody::OnDestroy() {
 
 void RigidBody::OnParentChanged() {
   if (_impl->world != nullptr) {
-    Detail::WorldImpl& w = *_impl->world;
-    w.RemoveBody(*_impl);
-    w.AddBody(*_impl);
+    _impl->world->ReparentBody(*_impl);
   }
 }
 

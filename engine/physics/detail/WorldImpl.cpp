@@ -138,12 +138,12 @@ void WorldImpl::FlushJoins() {
 
 // ---- Where colliders sit -----------------------------------------------------------------------------------------
 
-BodyImpl* WorldImpl::FindBodyFor(const Collider& collider) const {
+BodyImpl* WorldImpl::FindBodyFor(const Collider& collider, const BodyImpl* passOver) const {
   for (const SceneNode* n = &collider.node(); n != nullptr; n = n->parent()) {
     for (const auto& component : n->sceneObject().components()) {
       if (const auto* rb = ComponentCast<RigidBody>(*component)) {
         BodyImpl& b = ImplAccess::Of(*rb);
-        if (b.world == this) {
+        if (b.world == this && &b != passOver) {
           return &b;
         }
       }
@@ -349,6 +349,30 @@ void WorldImpl::RemoveBody(BodyImpl& b) {
       Place(*c);
     }
   }
+}
+
+void WorldImpl::ReparentBody(BodyImpl& b) {
+  if (b.world != this) {
+    return;
+  }
+  ColliderImpl* part = b.tag.collider;
+  // A body whose one collider sits on its own node keeps it wherever the node goes: it is taken out and put in again
+  // as leaving and joining would, in the same places of every list and queue, without handing the collider to
+  // another body or the world in between. That happens only when a body above would take it meanwhile.
+  if (part == nullptr || b.solids.size() != 1 || !b.triggers.empty() || !part->owner.isActiveAndEnabled() ||
+      FindBodyFor(part->owner, &b) != nullptr) {
+    RemoveBody(b);
+    AddBody(b);
+    return;
+  }
+  LeaveBody(b);
+  RemoveFrom(_bodies, b.registryIndex, &BodyImpl::registryIndex);
+  AddTo(_bodies, b, b.registryIndex);
+  b.hasMovePosition = false;
+  b.hasMoveRotation = false;
+  b.id = _nextBodyId++;
+  b.body.clearForces();
+  RebuildBody(b, true);
 }
 
 void WorldImpl::RebuildBody(BodyImpl& b, bool reinsertTriggers) {

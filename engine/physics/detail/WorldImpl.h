@@ -45,6 +45,8 @@ class WorldImpl {
 
   void AddBody(BodyImpl& b);
   void RemoveBody(BodyImpl& b);
+  // Its node moved to another parent: the same as leaving and joining again.
+  void ReparentBody(BodyImpl& b);
   // Its parts changed. Its triggers go out and in again too when they must be paired anew (a new body, a new layer
   // matrix).
   void RebuildBody(BodyImpl& b, bool reinsertTriggers);
@@ -89,7 +91,8 @@ class WorldImpl {
   void LeaveBody(BodyImpl& b);
   // After the filter's view of an object changed: drops the pairs it refuses now and makes those it allows now.
   void Refilter(btCollisionObject& object);
-  BodyImpl* FindBodyFor(const Collider& collider) const;
+  // The nearest body at or above the collider's node, passing over one (a body on its way out).
+  BodyImpl* FindBodyFor(const Collider& collider, const BodyImpl* passOver = nullptr) const;
   void CollectColliders(SceneNode& node, std::vector<ColliderImpl*>& out) const;
 
   void PrepareBody(BodyImpl& b, float dt);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -35,11 +36,16 @@ void BuildPile(PhysicsScene& s, std::vector<RigidBody*>& bodies) {
   bodies.push_back(&BodyOf(sweeper));
 }
 
-void StepPile(PhysicsScene& s, std::vector<RigidBody*>& bodies, int step) {
+// `beforeStep` runs once the step's forces are given.
+void StepPile(PhysicsScene& s, std::vector<RigidBody*>& bodies, int step,
+              const std::function<void()>& beforeStep = nullptr) {
   RigidBody& sweeper = *bodies.back();
   sweeper.MovePosition(sweeper.position() + Vec3{0, 0, step < 400 ? 0.02f : -0.02f});
   bodies[5]->AddForce({0, 30, 0});
   bodies[9]->AddForce({1, 0, 0}, ForceMode::Acceleration);
+  if (beforeStep) {
+    beforeStep();
+  }
   s.Steps(1);
 }
 
@@ -50,30 +56,97 @@ bool SameBits(std::initializer_list<float> a, std::initializer_list<float> b) {
   });
 }
 
-TEST(Determinism, TwoIdenticalWorldsStayEqualStepForStep) {
-  auto a = std::make_unique<PhysicsScene>();
-  auto b = std::make_unique<PhysicsScene>();
+void ExpectSameBodies(const std::vector<RigidBody*>& a, const std::vector<RigidBody*>& b, int step) {
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const Vec3 pa = a[i]->position();
+    const Vec3 pb = b[i]->position();
+    const Quat ra = a[i]->rotation();
+    const Quat rb = b[i]->rotation();
+    ASSERT_TRUE(SameBits({pa.x, pa.y, pa.z, ra.x, ra.y, ra.z, ra.w}, {pb.x, pb.y, pb.z, rb.x, rb.y, rb.z, rb.w}))
+        << "body " << i << " differs at step " << step;
+  }
+}
+
+// The same pile built in two worlds of their own.
+struct TwoPiles {
+  TwoPiles() {
+    BuildPile(*a, bodiesA);
+    BuildPile(*b, bodiesB);
+  }
+  std::unique_ptr<PhysicsScene> a = std::make_unique<PhysicsScene>();
+  std::unique_ptr<PhysicsScene> b = std::make_unique<PhysicsScene>();
   std::vector<RigidBody*> bodiesA;
   std::vector<RigidBody*> bodiesB;
-  BuildPile(*a, bodiesA);
-  BuildPile(*b, bodiesB);
+};
+
+TEST(Determinism, TwoIdenticalWorldsStayEqualStepForStep) {
+  TwoPiles piles;
+  auto& [a, b, bodiesA, bodiesB] = piles;
   for (int step = 0; step < 1000; ++step) {
     StepPile(*a, bodiesA, step);
     StepPile(*b, bodiesB, step);
-    for (std::size_t i = 0; i < bodiesA.size(); ++i) {
-      const Vec3 pa = bodiesA[i]->position();
-      const Vec3 pb = bodiesB[i]->position();
-      const Quat ra = bodiesA[i]->rotation();
-      const Quat rb = bodiesB[i]->rotation();
-      ASSERT_TRUE(SameBits({pa.x, pa.y, pa.z, ra.x, ra.y, ra.z, ra.w}, {pb.x, pb.y, pb.z, rb.x, rb.y, rb.z, rb.w}))
-          << "body " << i << " differs at step " << step;
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectSameBodies(bodiesA, bodiesB, step));
   }
   EXPECT_EQ(a->events, b->events);
   EXPECT_FALSE(a->events.empty());
   // The ball ran into the pile and came away: the scene did move.
   EXPECT_GT(Vec3::Distance(bodiesA[60]->position(), {-6, 0.5f, 0}), 1.0f);
 }
+
+// Where the bodies of the pile go when they are put under another node.
+enum class NewParent { Plain, MovedTurnedAndScaled, CarryingABody };
+
+class Reparenting : public ::testing::TestWithParam<NewParent> {};
+
+// A body put under another node in play, some of them in the middle of the pile and pushed, goes on exactly as one
+// that was taken out of the world and put in again under that node: the same transforms bit for bit, the same events.
+TEST_P(Reparenting, ABodyGoesOnAsIfItHadLeftAndJoinedAgain) {
+  TwoPiles piles;
+  auto& [a, b, bodiesA, bodiesB] = piles;
+  auto makeParent = [](PhysicsScene& s) -> SceneNode& {
+    SceneNode& parent = s.runtime.CreateObject("Parent").node();
+    if (GetParam() == NewParent::MovedTurnedAndScaled) {
+      parent.SetPosition({1, 2, 3});
+      parent.SetRotation(Quat::Euler(0, 30, 10));
+      parent.SetLocalScale({2, 2, 2});
+    } else if (GetParam() == NewParent::CarryingABody) {
+      parent.sceneObject().AddComponent<RigidBody>().SetKinematic(true);
+    }
+    return parent;
+  };
+  SceneNode& parentA = makeParent(*a);
+  SceneNode& parentB = makeParent(*b);
+  constexpr int Moved[] = {3, 5, 9, 40};
+  for (int step = 0; step < 300; ++step) {
+    std::function<void()> moveA;
+    std::function<void()> moveB;
+    if (step == 30) {
+      moveA = [&] {
+        for (int i : Moved) {
+          bodiesA[i]->node().SetParent(&parentA, true);
+        }
+      };
+      moveB = [&] {
+        for (int i : Moved) {
+          bodiesB[i]->SetEnabled(false);
+          bodiesB[i]->node().SetParent(&parentB, true);
+          bodiesB[i]->SetEnabled(true);
+        }
+      };
+    }
+    StepPile(*a, bodiesA, step, moveA);
+    StepPile(*b, bodiesB, step, moveB);
+    ASSERT_NO_FATAL_FAILURE(ExpectSameBodies(bodiesA, bodiesB, step));
+  }
+  EXPECT_EQ(a->events, b->events);
+  for (int i : Moved) {
+    EXPECT_EQ(ColliderOf(bodiesA[i]->sceneObject()).attachedRigidBody(), bodiesA[i]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Determinism, Reparenting,
+                         ::testing::Values(NewParent::Plain, NewParent::MovedTurnedAndScaled,
+                                           NewParent::CarryingABody));
 
 }  // namespace
 }  // namespace PhysicsTest
