@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -16,9 +18,10 @@ class Event;
 // raises (a publisher that wants others to raise exposes an operation of its own).
 //
 // Raising walks a snapshot of the list taken at the start of the raise, so handlers added or removed by a handler take
-// effect at the next raise. The snapshots are kept per nesting depth and reused, so a raise allocates nothing once the
-// list has been raised at its size before. A handler whose receiver was destroyed without unsubscribing is skipped.
-// An error thrown by a handler ends the raise: later handlers do not run and the error reaches the raiser's caller.
+// effect at the next raise. A short list is copied onto the stack; longer ones into snapshots kept per nesting depth
+// and reused, so a raise allocates nothing once the list has been raised at its size before. A handler whose receiver
+// was destroyed without unsubscribing is skipped. An error thrown by a handler ends the raise: later handlers do not
+// run and the error reaches the raiser's caller.
 template <class R, class... Args, class Owner>
 class Event<Delegate<R(Args...)>, Owner> {
  public:
@@ -65,27 +68,39 @@ class Event<Delegate<R(Args...)>, Owner> {
       EventTrace::Record(_publisher, _className, _name, args...);
     }
     if constexpr (std::is_void_v<R>) {
-      if (_handlers.empty()) {
-        return;
-      }
-      Snapshot snapshot(*this);
-      for (const Handler& h : snapshot.handlers) {
-        if (h.IsReceiverAlive()) {
-          h(args...);
-        }
-      }
+      ForEachLiveHandler([&](const Handler& h) { h(args...); });
     } else {
       std::optional<R> result;
-      if (_handlers.empty()) {
-        return result;
-      }
-      Snapshot snapshot(*this);
-      for (const Handler& h : snapshot.handlers) {
-        if (h.IsReceiverAlive()) {
-          result = h(args...);
+      ForEachLiveHandler([&](const Handler& h) { result = h(args...); });
+      return result;
+    }
+  }
+
+  // Most events have a listener or two, raised by thousands of objects a frame: their snapshot is taken on the
+  // raiser's stack, which spares reading the kept snapshots, two more blocks of their own, on every raise.
+  static constexpr std::size_t StackSnapshot = 4;
+
+  template <class Call>
+  void ForEachLiveHandler(Call&& call) {
+    const std::size_t count = _handlers.size();
+    if (count == 0) {
+      return;
+    }
+    if (count <= StackSnapshot) {
+      std::array<Handler, StackSnapshot> copy;
+      std::copy_n(_handlers.begin(), count, copy.begin());
+      for (std::size_t i = 0; i < count; ++i) {
+        if (copy[i].IsReceiverAlive()) {
+          call(copy[i]);
         }
       }
-      return result;
+      return;
+    }
+    Snapshot snapshot(*this);
+    for (const Handler& h : snapshot.handlers) {
+      if (h.IsReceiverAlive()) {
+        call(h);
+      }
     }
   }
 

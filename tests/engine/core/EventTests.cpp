@@ -82,6 +82,22 @@ TEST(EventTest, SubscriptionTable) {
          p.OnThing.Subscribe<&Receiver::Handle>(&b);
        },
        {"a", "b"}},
+      {"in a list longer than a raise copies onto its stack, the same: removed while raising, it still ran",
+       [](Publisher& p, Receiver& a, Receiver& b) {
+         p.OnThing.Subscribe<&Receiver::UnsubscribeSelf>(&a);
+         for (int i = 0; i < 5; ++i) {
+           p.OnThing.Subscribe<&Receiver::Handle>(&b);
+         }
+       },
+       {"a", "b", "b", "b", "b", "b"}},
+      {"in a long list, one added while raising does not run in that raise",
+       [](Publisher& p, Receiver& a, Receiver& b) {
+         for (int i = 0; i < 5; ++i) {
+           p.OnThing.Subscribe<&Receiver::Handle>(&b);
+         }
+         p.OnThing.Subscribe<&Receiver::SubscribeAnother>(&a);
+       },
+       {"b", "b", "b", "b", "b", "a"}},
   };
   for (const Case& c : cases) {
     Log log;
