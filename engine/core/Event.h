@@ -1,13 +1,14 @@
 #pragma once
 #include <algorithm>
-#include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Delegate.h"
 #include "engine/core/EventTrace.h"
+#include "engine/math/SmallList.h"
 
 namespace Engine {
 
@@ -18,10 +19,10 @@ class Event;
 // raises (a publisher that wants others to raise exposes an operation of its own).
 //
 // Raising walks a snapshot of the list taken at the start of the raise, so handlers added or removed by a handler take
-// effect at the next raise. A short list is copied onto the stack; longer ones into snapshots kept per nesting depth
-// and reused, so a raise allocates nothing once the list has been raised at its size before. A handler whose receiver
-// was destroyed without unsubscribing is skipped. An error thrown by a handler ends the raise: later handlers do not
-// run and the error reaches the raiser's caller.
+// effect at the next raise. A short list (most have one or two handlers, which the event holds in itself) is copied on
+// the stack; a long one into snapshots kept per nesting depth and reused, so a raise allocates nothing once the list
+// has been raised at its size before. A handler whose receiver was destroyed without unsubscribing is skipped.
+// An error thrown by a handler ends the raise: later handlers do not run and the error reaches the raiser's caller.
 template <class R, class... Args, class Owner>
 class Event<Delegate<R(Args...)>, Owner> {
  public:
@@ -42,9 +43,9 @@ class Event<Delegate<R(Args...)>, Owner> {
 
   // Removes the last occurrence of an equal handler; nothing when there is none.
   void Unsubscribe(Handler handler) {
-    for (auto it = _handlers.rbegin(); it != _handlers.rend(); ++it) {
-      if (*it == handler) {
-        _handlers.erase(std::next(it).base());
+    for (auto it = _handlers.end(); it != _handlers.begin();) {
+      if (*--it == handler) {
+        _handlers.erase(it);
         return;
       }
     }
@@ -57,7 +58,7 @@ class Event<Delegate<R(Args...)>, Owner> {
   std::size_t count() const { return _handlers.size(); }
   bool empty() const { return _handlers.empty(); }
   std::string_view name() const { return _name; }
-  const std::vector<Handler>& handlers() const { return _handlers; }
+  std::span<const Handler> handlers() const { return {_handlers.begin(), _handlers.end()}; }
 
  private:
   friend Owner;
@@ -68,36 +69,35 @@ class Event<Delegate<R(Args...)>, Owner> {
       EventTrace::Record(_publisher, _className, _name, args...);
     }
     if constexpr (std::is_void_v<R>) {
-      ForEachLiveHandler([&](const Handler& h) { h(args...); });
+      ForEachHandler([&](const Handler& h) { h(args...); });
     } else {
       std::optional<R> result;
-      ForEachLiveHandler([&](const Handler& h) { result = h(args...); });
+      ForEachHandler([&](const Handler& h) { result = h(args...); });
       return result;
     }
   }
 
-  // Most events have a listener or two, raised by thousands of objects a frame: their snapshot is taken on the
-  // raiser's stack, which spares reading the kept snapshots, two more blocks of their own, on every raise.
-  static constexpr std::size_t StackSnapshot = 4;
+  // Calls `call` for each handler of a snapshot of the list whose receiver is alive.
+  template <class Call>
+  void ForEachHandler(Call call) {
+    if (_handlers.empty()) {
+      return;
+    }
+    if (_handlers.size() <= StackSnapshotSize) {
+      Handler copy[StackSnapshotSize];
+      const std::size_t count = _handlers.size();
+      std::copy(_handlers.begin(), _handlers.end(), copy);
+      Walk({copy, count}, call);
+    } else {
+      const Snapshot snapshot(*this);
+      Walk(snapshot.handlers, call);
+    }
+  }
+  static constexpr std::size_t StackSnapshotSize = 4;
 
   template <class Call>
-  void ForEachLiveHandler(Call&& call) {
-    const std::size_t count = _handlers.size();
-    if (count == 0) {
-      return;
-    }
-    if (count <= StackSnapshot) {
-      std::array<Handler, StackSnapshot> copy;
-      std::copy_n(_handlers.begin(), count, copy.begin());
-      for (std::size_t i = 0; i < count; ++i) {
-        if (copy[i].IsReceiverAlive()) {
-          call(copy[i]);
-        }
-      }
-      return;
-    }
-    Snapshot snapshot(*this);
-    for (const Handler& h : snapshot.handlers) {
+  static void Walk(std::span<const Handler> snapshot, Call& call) {
+    for (const Handler& h : snapshot) {
       if (h.IsReceiverAlive()) {
         call(h);
       }
@@ -106,19 +106,22 @@ class Event<Delegate<R(Args...)>, Owner> {
 
   struct Snapshot {
     explicit Snapshot(Event& e) : event(e), handlers(e.Acquire()) {}
-    ~Snapshot() { --event._depth; }
+    ~Snapshot() { --event._spill->depth; }
     Snapshot(const Snapshot&) = delete;
     Snapshot& operator=(const Snapshot&) = delete;
     Event& event;
-    const std::vector<Handler>& handlers;
+    std::span<const Handler> handlers;
   };
 
-  const std::vector<Handler>& Acquire() {
-    const std::size_t depth = _depth++;
-    if (_snapshots.size() <= depth) {
-      _snapshots.push_back(std::make_unique<std::vector<Handler>>());
+  std::span<const Handler> Acquire() {
+    if (_spill == nullptr) {
+      _spill = std::make_unique<Spill>();
     }
-    std::vector<Handler>& copy = *_snapshots[depth];
+    const std::size_t depth = _spill->depth++;
+    if (_spill->snapshots.size() <= depth) {
+      _spill->snapshots.push_back(std::make_unique<std::vector<Handler>>());
+    }
+    std::vector<Handler>& copy = *_spill->snapshots[depth];
     copy.assign(_handlers.begin(), _handlers.end());
     return copy;
   }
@@ -126,9 +129,13 @@ class Event<Delegate<R(Args...)>, Owner> {
   const Object* _publisher = nullptr;
   std::string_view _className;
   std::string_view _name;
-  std::vector<Handler> _handlers;
-  std::vector<std::unique_ptr<std::vector<Handler>>> _snapshots;
-  std::size_t _depth = 0;
+  SmallList<Handler, 2> _handlers;
+  // The snapshots of a long list, one per nesting depth of its raises.
+  struct Spill {
+    std::vector<std::unique_ptr<std::vector<Handler>>> snapshots;
+    std::size_t depth = 0;
+  };
+  std::unique_ptr<Spill> _spill;
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 #include <span>
-#include <vector>
+
+#include "engine/math/SmallList.h"
 
 namespace Engine {
 
@@ -14,8 +15,9 @@ class Curve {
     bool operator==(const Key&) const = default;
   };
 
-  // Sorted by time. Code that fills it directly calls SortKeys afterwards.
-  std::vector<Key> keys;
+  // Sorted by time. Code that fills it directly calls SortKeys afterwards. Most curves have two keys, which live in
+  // the curve itself.
+  SmallList<Key, 2> keys;
 
   // Never allocates.
   float Evaluate(float t) const { return Evaluate(keys, t); }

@@ -120,6 +120,45 @@ TEST(EventTest, ChangesDuringARaiseShowAtTheNextRaise) {
   EXPECT_EQ(log, (Log{"a", "a", "a-other"}));
 }
 
+// Short lists are copied on the stack for a raise, long ones into kept snapshots: both keep the same rules, also for a
+// raise from inside a raise whose list grew in between.
+TEST(EventTest, ARaiseFromAHandlerSeesTheListAsItIsThenWhateverItsLength) {
+  struct Nester {
+    Log* log;
+    Publisher* publisher;
+    int calls = 0;
+    void Handle() {
+      log->push_back("nest");
+      if (calls++ == 0) {
+        publisher->OnThing.Subscribe<&Nester::Late>(this);
+        publisher->Raise();
+      }
+    }
+    void Late() { log->push_back("late"); }
+  };
+  for (int others : {0, 3, 4, 8}) {
+    Log log;
+    Publisher p;
+    Nester nester{&log, &p};
+    Receiver b{&log, "b"};
+    p.OnThing.Subscribe<&Nester::Handle>(&nester);
+    for (int i = 0; i < others; ++i) {
+      p.OnThing.Subscribe<&Receiver::Handle>(&b);
+    }
+    p.Raise();
+    p.Raise();
+    const Log bs(static_cast<std::size_t>(others), "b");
+    Log expected{"nest", "nest"};
+    expected.insert(expected.end(), bs.begin(), bs.end());
+    expected.push_back("late");
+    expected.insert(expected.end(), bs.begin(), bs.end());
+    expected.push_back("nest");
+    expected.insert(expected.end(), bs.begin(), bs.end());
+    expected.push_back("late");
+    EXPECT_EQ(log, expected) << others << " other handlers";
+  }
+}
+
 TEST(EventTest, ResultOfTheLastHandlerWins) {
   Log log;
   Publisher p;

@@ -73,5 +73,31 @@ TEST(CurveTest, KeysAtTheSameTimeMakeAStep) {
   EXPECT_EQ(c.Evaluate(1.001f), 5.0f);
 }
 
+TEST(CurveTest, CopiesAndMovesKeepEveryKeyWhateverTheCount) {
+  // A few keys live in the curve itself, more on the heap: both kinds of list must copy, move and grow alike.
+  for (int count : {1, 2, 3, 7}) {
+    Curve c;
+    for (int i = count - 1; i >= 0; --i) {
+      c.AddKey(static_cast<float>(i), static_cast<float>(i * 10));
+    }
+    const Curve copy = c;
+    EXPECT_EQ(copy, c) << count;
+    Curve moved = std::move(c);
+    EXPECT_EQ(moved, copy) << count;
+    Curve assigned = Curve::Constant(9);
+    assigned = moved;
+    EXPECT_EQ(assigned, copy) << count;
+    moved = std::move(assigned);
+    ASSERT_EQ(moved.keys.size(), static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+      EXPECT_EQ(moved.keys[static_cast<std::size_t>(i)].time, static_cast<float>(i)) << count;
+      EXPECT_EQ(moved.Evaluate(static_cast<float>(i)), static_cast<float>(i * 10)) << count;
+    }
+    moved.keys.erase(moved.keys.begin());
+    EXPECT_EQ(moved.keys.size(), static_cast<std::size_t>(count - 1));
+    EXPECT_NE(moved, copy);
+  }
+}
+
 }  // namespace
 }  // namespace Engine
