@@ -17,16 +17,6 @@ class ComponentList {
       _items.push_back(item);
     }
   }
-  // Puts `item` after every item that `before` does not place after it: for lists that hold a changing part of the
-  // enabled components and keep them in the order they were enabled.
-  template <class Before>
-  static void AddInOrder(T* item, Before before) {
-    auto at = _items.end();
-    while (at != _items.begin() && before(item, *(at - 1))) {
-      --at;
-    }
-    _items.insert(at, item);
-  }
   static void Remove(T* item) { std::erase(_items, item); }
   static const std::vector<T*>& items() { return _items; }
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/render/ComponentList.h"
 #include "engine/render/ParticleObject.h"
+#include "engine/render/ParticleObjectList.h"
 
 namespace Engine {
 
@@ -8,8 +8,8 @@ namespace Engine {
 // now: what the batches of both particle looks draw.
 template <class F>
 void ForEachDrawnParticle(const Runtime* runtime, ParticleObject::RenderMode mode, F&& f) {
-  for (const ParticleObject* p : ComponentList<ParticleObject>::items()) {
-    if (p->runtime() != runtime || p->renderMode != mode) {
+  for (const ParticleObject* p : ParticleObjectList::items()) {
+    if (p == nullptr || p->runtime() != runtime || p->renderMode != mode) {
       continue;
     }
     for (const ParticleObject::Particle& particle : p->particles()) {

@@ -8,7 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneNode.h"
 #include "engine/math/Scalar.h"
-#include "engine/render/ComponentList.h"
+#include "engine/render/ParticleObjectList.h"
 
 namespace Engine {
 namespace {
@@ -40,7 +40,7 @@ void ParticleObject::Describe(Fields<ParticleObject>& f) {
 }
 
 ParticleObject::~ParticleObject() {
-  Unlist();
+  ParticleObjectList::Remove(*this);
   ParticleStore::Truncate(_run, 0);
 }
 
@@ -60,32 +60,20 @@ void ParticleObject::OnDisable() {
   _repeating = false;
   _playPending = false;
   ParticleStore::Truncate(_run, 0);
-  Unlist();
+  ParticleObjectList::Remove(*this);
 }
 
 void ParticleObject::OnDestroy() {
-  Unlist();
+  ParticleObjectList::Remove(*this);
 }
 
 void ParticleObject::SyncListing() {
   // Drawn while enabled, as every renderer is.
   const bool drawn = isPlaying() && (state() == State::Enabled || state() == State::Running);
-  if (drawn == _listed) {
-    return;
-  }
-  _listed = !_listed;
-  if (_listed) {
-    ComponentList<ParticleObject>::AddInOrder(
-        this, [](const ParticleObject* a, const ParticleObject* b) { return a->_enabledAt < b->_enabledAt; });
-  } else {
-    ComponentList<ParticleObject>::Remove(this);
-  }
-}
-
-void ParticleObject::Unlist() {
-  if (_listed) {
-    _listed = false;
-    ComponentList<ParticleObject>::Remove(this);
+  if (!drawn) {
+    ParticleObjectList::Remove(*this);
+  } else if (_listIndex == NotListed) {
+    ParticleObjectList::Add(*this);
   }
 }
 

@@ -79,11 +79,13 @@ class ParticleObject : public Behaviour {
   void OnFrame() override;
 
  private:
+  friend class ParticleObjectList;
+  static constexpr std::uint32_t NotListed = UINT32_MAX;
+
   void Emit();
   // The renderers walk only the particle objects that are playing: the list holds exactly those, in the order they
   // were enabled (the order their bursts are drawn in).
   void SyncListing();
-  void Unlist();
   // Ages, moves and drops particles, and emits the next burst of a repeating play.
   void Advance(float dt);
   float Random01();
@@ -92,7 +94,7 @@ class ParticleObject : public Behaviour {
   bool _repeating = false;
   bool _hasPlayed = false;
   bool _playPending = false;
-  bool _listed = false;
+  std::uint32_t _listIndex = NotListed;  // in ParticleObjectList
   std::uint64_t _enabledAt = 0;
   float _sinceBurst = 0.0f;
   std::uint32_t _seed = 0;

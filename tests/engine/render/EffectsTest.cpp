@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
-#include "engine/render/ComponentList.h"
 #include "engine/render/ParticleBatch.h"
 #include "engine/render/ParticleObject.h"
+#include "engine/render/ParticleObjectList.h"
 #include "engine/render/ParticleStore.h"
 #include "engine/render/RibbonBatch.h"
 #include "engine/render/TrailRenderer.h"
@@ -53,9 +53,20 @@ TEST(ParticleObject, RepeatingBurstsUntilStopped) {
   EXPECT_TRUE(p.isPlaying());  // until the living ones die
 }
 
+// The particle objects drawn, in their drawing order.
+std::vector<const ParticleObject*> Drawn() {
+  std::vector<const ParticleObject*> drawn;
+  for (const ParticleObject* p : ParticleObjectList::items()) {
+    if (p != nullptr) {
+      drawn.push_back(p);
+    }
+  }
+  return drawn;
+}
+
 bool Listed(const ParticleObject& p) {
-  const auto& items = ComponentList<ParticleObject>::items();
-  return std::find(items.begin(), items.end(), &p) != items.end();
+  const std::vector<const ParticleObject*> drawn = Drawn();
+  return std::find(drawn.begin(), drawn.end(), &p) != drawn.end();
 }
 
 // A spent burst waits to be used again at no cost: it leaves the drawn list (and its frame calls), and comes back
@@ -101,13 +112,43 @@ TEST(ParticleObject, BurstsAreDrawnInTheOrderTheirObjectsWereEnabled) {
   runtime.Tick(0.01f);
   second.Play();
   first.Play();
-  ASSERT_EQ(ComponentList<ParticleObject>::items().size(), 2u);
-  EXPECT_EQ(ComponentList<ParticleObject>::items()[0], &first);
+  EXPECT_EQ(Drawn(), (std::vector<const ParticleObject*>{&first, &second}));
   first.Clear();
   a.SetActive(false);
   a.SetActive(true);
   first.Play();
-  EXPECT_EQ(ComponentList<ParticleObject>::items()[0], &second) << "enabled again, it comes last";
+  EXPECT_EQ(Drawn(), (std::vector<const ParticleObject*>{&second, &first})) << "enabled again, it comes last";
+}
+
+// Many bursts ending and playing again in any order (holes left, filled and closed, late ones put back in their
+// place): the drawn ones are always the playing ones, in the order they were enabled.
+TEST(ParticleObject, ManyBurstsComingAndGoingKeepTheirEnablingOrder) {
+  Runtime runtime;
+  std::vector<ParticleObject*> bursts;
+  for (int i = 0; i < 30; ++i) {
+    auto& p = runtime.CreateObject("Burst").AddComponent<ParticleObject>();
+    p.playOnEnable = false;
+    p.minLifetime = p.maxLifetime = 10.0f;
+    bursts.push_back(&p);
+  }
+  runtime.Tick(0.01f);
+  std::uint32_t seed = 7;
+  for (int step = 0; step < 400; ++step) {
+    seed = seed * 1664525u + 1013904223u;
+    ParticleObject& p = *bursts[(seed >> 8) % bursts.size()];
+    if (p.isPlaying()) {
+      p.Clear();
+    } else {
+      p.Play();
+    }
+    std::vector<const ParticleObject*> playing;
+    for (const ParticleObject* b : bursts) {
+      if (b->isPlaying()) {
+        playing.push_back(b);
+      }
+    }
+    ASSERT_EQ(Drawn(), playing) << "after step " << step;
+  }
 }
 
 TEST(ParticleObject, SameSceneGivesTheSameBurst) {
