@@ -114,6 +114,7 @@ void Lifecycle::RunPendingStarts() {
 // ---- Walks over a hierarchy -------------------------------------------------------------------------------------
 
 void Lifecycle::WakeObject(SceneObject& object) {
+  object.PrefetchComponents();
   const std::size_t count = object.components().size();
   for (std::size_t i = 1; i < count && i < object.components().size(); ++i) {
     if (auto* b = Behaviour::Cast(object.components()[i].get())) {
@@ -137,6 +138,7 @@ void Lifecycle::Deactivated(SceneObject& root) {
   if (root.activeInHierarchy()) {
     return;
   }
+  root.PrefetchComponents();
   const auto& components = root.components();
   for (std::size_t i = 1; i < components.size(); ++i) {
     if (auto* b = Behaviour::Cast(components[i].get())) {

@@ -79,7 +79,20 @@ void SceneObject::Reparenting(SceneNode* from, SceneNode* to) {
   }
 }
 
+void SceneObject::PrefetchComponents() const {
+  // Each component is a block of its own. A walk that calls into each one in turn (activation, deactivation, a new
+  // parent) would wait for them one after the other, for a pooled debris cube a dozen times: asked for together, the
+  // waits overlap. Two lines each: where the virtual table and the first fields are, and the lifecycle state after
+  // the component's own fields.
+  for (const auto& c : _components) {
+    const auto* bytes = reinterpret_cast<const char*>(c.get());
+    __builtin_prefetch(bytes);
+    __builtin_prefetch(bytes + 64);
+  }
+}
+
 void SceneObject::Reparented(bool wasActive) {
+  PrefetchComponents();
   RefreshActiveInHierarchy();
   ActiveChanged(wasActive);
   for (std::size_t i = 0; i < _components.size(); ++i) {

@@ -67,6 +67,7 @@ class SceneObject final : public Object {
   friend class ObjectTemplate;
   friend class Component;
   friend class SceneNode;
+  friend class Lifecycle;
 
   SceneObject(std::string name, Runtime* runtime);
   Component& Attach(std::unique_ptr<Component> component, std::string_view typeName);
@@ -76,6 +77,8 @@ class SceneObject final : public Object {
   void Reparented(bool wasActive);
   // Wakes or disables the subtree's behaviours when activeInHierarchy changed from `wasActive`.
   void ActiveChanged(bool wasActive);
+  // Asks the memory for every component at once, ahead of a walk over them.
+  void PrefetchComponents() const;
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
 
