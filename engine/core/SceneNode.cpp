@@ -99,7 +99,7 @@ void SceneNode::SetRotation(Quat r) {
   SetLocalRotation(_parent == nullptr ? r : _parent->rotation().Inverse() * r);
 }
 
-void SceneNode::SetPositionAndRotation(Vec3 p, Quat r) {
+void SceneNode::SetPositionAndRotation(const Vec3& p, const Quat& r) {
   if (_parent == nullptr) {
     _localPosition = p;
     _localRotation = r.Normalized();

@@ -38,7 +38,9 @@ class SceneNode final : public Component {
   void SetPosition(Vec3 p);
   void SetRotation(Quat r);
   void SetEulerAngles(Vec3 degrees) { SetRotation(Quat::Euler(degrees)); }
-  void SetPositionAndRotation(Vec3 p, Quat r);
+  // By reference: the physics write-back calls it for every moved body each step, and a quaternion handed over in two
+  // registers was stored and read back whole, a stall on every call.
+  void SetPositionAndRotation(const Vec3& p, const Quat& r);
 
   Vec3 forward() const { return rotation() * Vec3::Forward(); }
   Vec3 up() const { return rotation() * Vec3::Up(); }
