@@ -102,7 +102,7 @@ void BodyImpl::MarkSynced() {
     }
   }
   for (ColliderImpl* trigger : triggers) {
-    trigger->object.setWorldTransform(trigger->WorldTransform());
+    trigger->object().setWorldTransform(trigger->WorldTransform());
     trigger->syncedVersion = trigger->nodeVersion();
   }
 }

@@ -23,10 +23,18 @@ Vec3 Clamped(Vec3 h) {
 ColliderImpl::ColliderImpl(Collider& o) : owner(o) {
   BulletMemory::Install();
   tag.collider = this;
-  object.setUserPointer(&tag);
 }
 
 ColliderImpl::~ColliderImpl() = default;
+
+btCollisionObject& ColliderImpl::OwnObject() {
+  if (!_object) {
+    _object = std::make_unique<btCollisionObject>();
+    _object->setUserPointer(&tag);
+    _object->setCollisionShape(_shape);
+  }
+  return *_object;
+}
 
 bool ColliderImpl::ScaleAsSeen() const {
   if (!_scaleSeen || node->localScale() != _localScaleSeen) {
@@ -71,7 +79,9 @@ bool ColliderImpl::UpdateShape(ShapeCache& cache) {
   _cache = &cache;
   _builtHalfExtents = h;
   RememberScale();
-  object.setCollisionShape(_shape);
+  if (_object) {
+    _object->setCollisionShape(_shape);
+  }
   return true;
 }
 
@@ -81,7 +91,9 @@ void ColliderImpl::ReleaseShape() {
     _shape = nullptr;
     _cache = nullptr;
     _scaleSeen = false;
-    object.setCollisionShape(nullptr);
+    if (_object) {
+      _object->setCollisionShape(nullptr);
+    }
   }
 }
 

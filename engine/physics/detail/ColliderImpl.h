@@ -83,13 +83,20 @@ class ColliderImpl : public BulletPooled {
   std::size_t ownIndex = NoIndex;
   std::uint64_t queryStamp = 0;
   ObjectTag tag;
-  // Used while the collider is an object of its own (static or a body's trigger).
-  btCollisionObject object;
   // The receivers of its own object, for the events of its pairs.
   ReceiverList contactReceivers;
   ReceiverList overlapReceivers;
 
+  // The Bullet object of a collider that is an object of its own (static or a body's trigger), made the first time
+  // it becomes one and kept from then on. A body's part is its body's shape and has none: debris cubes, thousands of
+  // them, never do.
+  btCollisionObject& OwnObject();
+  // The one made before.
+  btCollisionObject& object() { return *_object; }
+
  private:
+  std::unique_ptr<btCollisionObject> _object;
+
   bool ScaleAsSeen() const;
   void RememberScale() const;
 };

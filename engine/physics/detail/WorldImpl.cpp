@@ -75,7 +75,7 @@ WorldImpl::~WorldImpl() {
   }
   for (ColliderImpl* c : _colliders) {
     if (c->mode == ColliderImpl::Mode::Static || c->mode == ColliderImpl::Mode::BodyTrigger) {
-      Leave(c->object);
+      Leave(c->object());
     }
     c->ReleaseShape();
     c->mode = ColliderImpl::Mode::Out;
@@ -241,7 +241,7 @@ void WorldImpl::PlaceOwnObject(ColliderImpl& c) {
 
 void WorldImpl::InsertOwnObject(ColliderImpl& c) {
   c.UpdateShape(_shapes);
-  btCollisionObject& o = c.object;
+  btCollisionObject& o = c.OwnObject();
   const bool trigger = c.owner.isTrigger();
   int flags = trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
   if (c.mode == ColliderImpl::Mode::BodyTrigger) {
@@ -264,12 +264,12 @@ void WorldImpl::InsertOwnObject(ColliderImpl& c) {
 }
 
 void WorldImpl::ReinsertOwnObject(ColliderImpl& c) {
-  Leave(c.object);
+  Leave(c.object());
   InsertOwnObject(c);
 }
 
 void WorldImpl::TakeOutOwnObject(ColliderImpl& c) {
-  Leave(c.object);
+  Leave(c.object());
   RemoveFrom(_ownObjects, c.ownIndex, &ColliderImpl::ownIndex);
 }
 
@@ -408,9 +408,9 @@ void WorldImpl::SwitchMotion(BodyImpl& b) {
     Refilter(b.body);
   }
   for (ColliderImpl* trigger : b.triggers) {
-    CollisionFilter::Mark(trigger->object, motion, b.id);
-    if (InBullet(trigger->object)) {
-      Refilter(trigger->object);
+    CollisionFilter::Mark(trigger->object(), motion, b.id);
+    if (InBullet(trigger->object())) {
+      Refilter(trigger->object());
     }
   }
 }
@@ -581,9 +581,9 @@ void WorldImpl::SyncOwnObject(ColliderImpl& c) {
     ReinsertOwnObject(c);  // keeps its place in the list being walked
     return;
   }
-  c.object.setWorldTransform(c.WorldTransform());
+  c.object().setWorldTransform(c.WorldTransform());
   c.syncedVersion = c.nodeVersion();
-  RefreshBounds(c.object);
+  RefreshBounds(c.object());
 }
 
 // ---- Settings ----------------------------------------------------------------------------------------------------
