@@ -9,7 +9,7 @@ std::span<Particle> ParticleStore::Extend(ParticleRun& run, std::uint32_t n) {
     return {};
   }
   // Enough for the run's own particles too, in case it has to move.
-  MakeRoom(run.count + n);
+  MakeRoom(std::size_t{run.count} + n);
   if (run.slot == ParticleRun::NotStored) {
     run.first = _end;
     run.slot = static_cast<std::uint32_t>(_runs.size());
@@ -52,12 +52,12 @@ void ParticleStore::Truncate(ParticleRun& run, std::uint32_t count) {
   }
 }
 
-void ParticleStore::MakeRoom(std::uint32_t n) {
+void ParticleStore::MakeRoom(std::size_t n) {
   if (_end + n <= _particles.size()) {
     return;
   }
   CloseGaps();
-  const std::size_t wanted = 2 * (static_cast<std::size_t>(_live) + n);
+  const std::size_t wanted = 2 * (_live + n);
   if (wanted > _particles.size()) {
     _particles.resize(std::max<std::size_t>(wanted, 256));
   }

@@ -37,7 +37,7 @@ class ParticleStore {
 
  private:
   // Room for `n` particles at the end: by closing the gaps, and by growing when the living would fill more than half.
-  static void MakeRoom(std::uint32_t n);
+  static void MakeRoom(std::size_t n);
   static void CloseGaps();
 
   static inline std::vector<Particle> _particles;
