@@ -48,10 +48,12 @@ void DynamicsWorld::synchronizeMotionStates() {
     }
     if (i + NodeAhead < count) {
       const btRigidBody* ahead = m_nonStaticRigidBodies[i + NodeAhead];
-      const auto* record = static_cast<const BodyImpl*>(ahead->getMotionState());
-      if (HandsOver(*ahead) && record != nullptr && record->node != nullptr) {
-        record->node->PrefetchVersion();
-        __builtin_prefetch(&record->node->children());
+      if (HandsOver(*ahead)) {
+        const auto* record = static_cast<const BodyImpl*>(ahead->getMotionState());
+        if (record != nullptr && record->node != nullptr) {
+          record->node->PrefetchVersion();
+          __builtin_prefetch(&record->node->children());
+        }
       }
     }
     btRigidBody* body = m_nonStaticRigidBodies[i];

@@ -357,8 +357,9 @@ void WorldImpl::ReparentBody(BodyImpl& b) {
   }
   ColliderImpl* part = b.tag.collider;
   // A body whose one collider sits on its own node keeps it wherever the node goes: it is taken out and put in again
-  // as leaving and joining would, in the same places of every list and queue, without handing the collider to
-  // another body or the world in between. That happens only when a body above would take it meanwhile.
+  // as leaving and joining would, in the same places of every list and queue, without handing the collider to the
+  // world and back in between. Every other body leaves and joins, and so does one with a body above it, which would
+  // take the collider meanwhile.
   if (part == nullptr || b.solids.size() != 1 || !b.triggers.empty() || !part->owner.isActiveAndEnabled() ||
       FindBodyFor(part->owner, &b) != nullptr) {
     RemoveBody(b);
