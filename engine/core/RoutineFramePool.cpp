@@ -13,6 +13,23 @@ FreeBlock* g_freeLists[RoutineFramePool::ClassCount] = {};
 std::size_t ClassOf(std::size_t size) {
   return (size + RoutineFramePool::ClassSize - 1) / RoutineFramePool::ClassSize;
 }
+
+// An empty class takes a slab of blocks at once: a new high of routines alive at the same time (a few more sinking
+// cubes than ever before, minutes into play) then rarely reaches the heap, and the frames of routines started one
+// after another sit side by side.
+constexpr std::size_t SlabBytes = std::size_t{16} * 1024;
+
+FreeBlock* TakeSlab(std::size_t blockBytes) {
+  const std::size_t count = SlabBytes / blockBytes;
+  auto* slab = static_cast<unsigned char*>(::operator new(count* blockBytes));
+  FreeBlock* head = nullptr;
+  for (std::size_t i = count; i-- > 0;) {
+    auto* block = reinterpret_cast<FreeBlock*>(slab + i * blockBytes);
+    block->next = head;
+    head = block;
+  }
+  return head;
+}
 }  // namespace
 
 void* RoutineFramePool::Allocate(std::size_t size) {
@@ -20,11 +37,13 @@ void* RoutineFramePool::Allocate(std::size_t size) {
   if (c == 0 || c > ClassCount) {
     return ::operator new(size);
   }
-  if (FreeBlock* block = g_freeLists[c - 1]) {
-    g_freeLists[c - 1] = block->next;
-    return block;
+  FreeBlock*& free = g_freeLists[c - 1];
+  if (free == nullptr) {
+    free = TakeSlab(c * ClassSize);
   }
-  return ::operator new(c* ClassSize);
+  FreeBlock* block = free;
+  free = block->next;
+  return block;
 }
 
 void RoutineFramePool::Free(void* frame, std::size_t size) noexcept {

@@ -4,7 +4,8 @@
 namespace Engine {
 
 // Coroutine frames come from here: fixed size classes with free lists, so that starting a routine after warm-up takes
-// no memory from the general heap. Frames larger than the biggest class fall back to operator new.
+// no memory from the general heap. A class with no free block takes a slab of them from the heap at once; the blocks
+// are kept for reuse, never given back. Frames larger than the biggest class fall back to operator new.
 class RoutineFramePool {
  public:
   static void* Allocate(std::size_t size);

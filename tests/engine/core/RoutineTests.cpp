@@ -166,6 +166,40 @@ TEST_F(RoutineTest, ResumeOrderIsStartOrderWhateverTheWait) {
   EXPECT_EQ(runtime.routines().runningCount(), 0u);
 }
 
+// Frames of routines alive together share the pool's slabs: more of them than one slab holds, each keeping its own
+// locals across its waits, started and ended in waves so that blocks are reused out of order.
+class Counter : public Engine::Behaviour {
+ public:
+  int wrong = 0;
+  int finished = 0;
+  Routine Count(int id, int frames) {
+    int seen[8] = {id, id + 1, id + 2, id + 3, id + 4, id + 5, id + 6, id + 7};
+    for (int i = 0; i < frames; ++i) {
+      co_await WaitFrame{};
+      for (int k = 0; k < 8; ++k) {
+        wrong += seen[k] != id + k ? 1 : 0;
+        seen[k] = id + k;
+      }
+    }
+    ++finished;
+  }
+};
+
+TEST_F(RoutineTest, ManyRoutinesAliveTogetherKeepTheirOwnFrames) {
+  auto& c = runtime.CreateObject("C").AddComponent<Counter>();
+  int started = 0;
+  for (int wave = 0; wave < 4; ++wave) {
+    for (int i = 0; i < 700; ++i, ++started) {
+      c.StartRoutine(c.Count(started * 10, 1 + (started * 7) % 5));
+    }
+    Frames(2);
+  }
+  Frames(6);
+  EXPECT_EQ(c.wrong, 0);
+  EXPECT_EQ(c.finished, started);
+  EXPECT_EQ(runtime.routines().runningCount(), 0u);
+}
+
 TEST_F(RoutineTest, StatsCountResumptions) {
   waiter.StartRoutine(waiter.Frames(3));
   Frames(5);
