@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+
+#include "engine/math/LayerBits.h"
 #include "engine/physics/Contact.h"
 
 namespace Engine {
@@ -10,6 +13,18 @@ class IContactReceiver {
   virtual ~IContactReceiver() = default;
   virtual void OnContactBegin(const Contact& contact) { (void)contact; }
   virtual void OnContactEnd(const Contact& contact) { (void)contact; }
+
+  // The layers of the other collider whose contacts this receiver hears, begins and ends alike: all of them unless
+  // the receiver narrows them. A contact that no receiver of either side hears costs no records at all, which counts
+  // where debris piles up and only its ground contacts matter.
+  LayerBits contactLayers() const { return _contactLayers; }
+
+ protected:
+  // For a receiver that would ignore every contact with the other layers: it must never want one of them.
+  void SetContactLayers(LayerBits layers) { _contactLayers = layers; }
+
+ private:
+  LayerBits _contactLayers = LayerBits::All();
 };
 
 }  // namespace Engine

@@ -68,6 +68,15 @@ Vec3 VelocityOf(const RigidBody* body, bool beforeStep) {
   return body->velocity();
 }
 
+// The collider keeps the receivers of its own object; a body's object further up has none kept, and is walked.
+ReceiverList* OwnReceivers(const Collider* self, const SceneObject& object, bool trigger) {
+  if (self == nullptr || &self->sceneObject() != &object) {
+    return nullptr;
+  }
+  ColliderImpl& own = ImplAccess::Of(*self);
+  return trigger ? &own.overlapReceivers : &own.contactReceivers;
+}
+
 }  // namespace
 
 void PairTracker::InstallCallbacks() {
@@ -228,6 +237,26 @@ Contact PairTracker::MakeContact(const Pair& pair, int side, bool begin, RigidBo
   return c;
 }
 
+bool PairTracker::ContactHeard(const Pair& pair) {
+  for (int side = 0; side < 2; ++side) {
+    const Collider* self = side == 0 ? pair.a.Get() : pair.b.Get();
+    const Collider* other = side == 0 ? pair.b.Get() : pair.a.Get();
+    if (other == nullptr) {
+      continue;
+    }
+    const int otherLayer = other->sceneObject().layer();
+    for (SceneObject* o : {pair.sides[side].object.Get(), pair.sides[side].bodyObject.Get()}) {
+      if (o == nullptr) {
+        continue;
+      }
+      if (ReceiverDispatch::HearsContactsWith(*o, otherLayer, OwnReceivers(self, *o, false))) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 void PairTracker::Deliver(std::uint32_t index, bool begin) {
   // Copied, and both records made before anyone hears: a receiver may turn a collider off, which destroys the
   // manifold and may move the pair table.
@@ -238,6 +267,9 @@ void PairTracker::Deliver(std::uint32_t index, bool begin) {
     if (a != nullptr && b != nullptr) {
       _observer->OnPairEvent(pair.reportedTrigger, begin, *a, *b);
     }
+  }
+  if (!pair.reportedTrigger && !ContactHeard(pair)) {
+    return;  // every receiver of both sides ignores it: no records, no calls
   }
   Contact contacts[2];
   if (!pair.reportedTrigger) {
@@ -255,13 +287,12 @@ void PairTracker::Deliver(std::uint32_t index, bool begin) {
       if (o == nullptr) {
         continue;
       }
-      // The collider keeps the receivers of its own object; a body's object further up is walked.
       const Collider* self = side == 0 ? pair.a.Get() : pair.b.Get();
-      ColliderImpl* own = self != nullptr && &self->sceneObject() == o ? &ImplAccess::Of(*self) : nullptr;
+      ReceiverList* list = OwnReceivers(self, *o, pair.reportedTrigger);
       if (pair.reportedTrigger) {
-        ReceiverDispatch::Overlap(*o, *other, begin, own != nullptr ? &own->overlapReceivers : nullptr);
+        ReceiverDispatch::Overlap(*o, *other, begin, list);
       } else {
-        ReceiverDispatch::ContactEvent(*o, contacts[side], begin, own != nullptr ? &own->contactReceivers : nullptr);
+        ReceiverDispatch::ContactEvent(*o, contacts[side], begin, list);
       }
     }
   }

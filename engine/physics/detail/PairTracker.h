@@ -67,6 +67,8 @@ class PairTracker {
   void MarkDirty(std::uint32_t index);
   void Release(std::uint32_t index);
   void Deliver(std::uint32_t index, bool begin);
+  // False when no receiver on either side hears this contact (see IContactReceiver::contactLayers).
+  static bool ContactHeard(const Pair& pair);
   // The record for one side; `bodies` are the bodies of a and b.
   Contact MakeContact(const Pair& pair, int side, bool begin, RigidBody* const bodies[2]) const;
 

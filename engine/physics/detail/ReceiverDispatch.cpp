@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/IContactReceiver.h"
 #include "engine/physics/IOverlapReceiver.h"
 #include "engine/physics/detail/ComponentCast.h"
@@ -12,9 +13,28 @@
 namespace Engine::Detail {
 namespace {
 
-template <class Receiver, class Call>
-void CallReceiver(SceneObject& object, Receiver& receiver, Behaviour& behaviour, const char* what, Call& call) {
-  if (!behaviour.isActiveAndEnabled()) {
+// What every delivery hears of: all of it.
+struct Everything {
+  template <class Receiver>
+  bool operator()(const Receiver& /*receiver*/) const {
+    return true;
+  }
+};
+
+// A contact's delivery skips the receivers that declared they ignore the other collider's layer, read at the call (an
+// earlier receiver may have moved it). With the other collider gone there is nothing to compare: the receiver hears.
+struct OtherLayerHeard {
+  const Contact& contact;
+  bool operator()(const IContactReceiver& receiver) const {
+    const Collider* other = contact.other.Get();
+    return other == nullptr || receiver.contactLayers().Contains(other->sceneObject().layer());
+  }
+};
+
+template <class Receiver, class Call, class Wants>
+void CallReceiver(SceneObject& object, Receiver& receiver, Behaviour& behaviour, const char* what, Call& call,
+                  const Wants& wants) {
+  if (!behaviour.isActiveAndEnabled() || !wants(receiver)) {
     return;
   }
   try {
@@ -28,14 +48,14 @@ void CallReceiver(SceneObject& object, Receiver& receiver, Behaviour& behaviour,
 
 // Every component from `first` on. By index, the size read anew each time: a receiver may add components to its
 // object.
-template <class Receiver, class Call>
-void WalkFrom(SceneObject& object, std::size_t first, const char* what, Call& call) {
+template <class Receiver, class Call, class Wants>
+void WalkFrom(SceneObject& object, std::size_t first, const char* what, Call& call, const Wants& wants) {
   for (std::size_t i = first; i < object.components().size(); ++i) {
     Component& component = *object.components()[i];
     auto* receiver = ComponentCast<Receiver>(component);
     auto* behaviour = receiver != nullptr ? ComponentCast<Behaviour>(component) : nullptr;
     if (behaviour != nullptr) {
-      CallReceiver(object, *receiver, *behaviour, what, call);
+      CallReceiver(object, *receiver, *behaviour, what, call, wants);
     }
   }
 }
@@ -61,27 +81,33 @@ void Collect(const SceneObject& object, ReceiverList& list) {
   }
 }
 
-template <class Receiver, class Call>
-void ForEachReceiver(SceneObject& object, ReceiverList* list, const char* what, Call&& call) {
+// The object's list, brought up to date; none when the components must be walked.
+template <class Receiver>
+ReceiverList* Current(const SceneObject& object, ReceiverList* list) {
   if (list == nullptr) {
-    WalkFrom<Receiver>(object, 1, what, call);
-    return;
+    return nullptr;
   }
   if (!list->known || list->version != object.componentsVersion()) {
     Collect<Receiver>(object, *list);
   }
-  if (list->overflowed) {
-    WalkFrom<Receiver>(object, 1, what, call);
+  return list->overflowed ? nullptr : list;
+}
+
+template <class Receiver, class Call, class Wants = Everything>
+void ForEachReceiver(SceneObject& object, ReceiverList* list, const char* what, Call&& call, const Wants& wants = {}) {
+  list = Current<Receiver>(object, list);
+  if (list == nullptr) {
+    WalkFrom<Receiver>(object, 1, what, call, wants);
     return;
   }
   // Copied: a receiver's call may reach this list again (an event raised from inside another).
   const ReceiverList found = *list;
   for (std::uint8_t k = 0; k < found.count; ++k) {
     const ReceiverList::Entry& e = found.entries[k];
-    CallReceiver(object, *static_cast<Receiver*>(e.receiver), *e.behaviour, what, call);
+    CallReceiver(object, *static_cast<Receiver*>(e.receiver), *e.behaviour, what, call, wants);
     if (object.componentsVersion() != found.version) {
       // The call added or removed a component: the rest is found as the walk would find it.
-      WalkFrom<Receiver>(object, e.index + 1, what, call);
+      WalkFrom<Receiver>(object, e.index + 1, what, call, wants);
       return;
     }
   }
@@ -100,13 +126,36 @@ void ReceiverDispatch::Overlap(SceneObject& object, Collider& other, bool begin,
 }
 
 void ReceiverDispatch::ContactEvent(SceneObject& object, const Contact& contact, bool begin, ReceiverList* list) {
-  ForEachReceiver<IContactReceiver>(object, list, begin ? "OnContactBegin" : "OnContactEnd", [&](IContactReceiver& r) {
-    if (begin) {
-      r.OnContactBegin(contact);
-    } else {
-      r.OnContactEnd(contact);
+  ForEachReceiver<IContactReceiver>(
+      object, list, begin ? "OnContactBegin" : "OnContactEnd",
+      [&](IContactReceiver& r) {
+        if (begin) {
+          r.OnContactBegin(contact);
+        } else {
+          r.OnContactEnd(contact);
+        }
+      },
+      OtherLayerHeard{contact});
+}
+
+bool ReceiverDispatch::HearsContactsWith(const SceneObject& object, int otherLayer, ReceiverList* list) {
+  if (const ReceiverList* found = Current<IContactReceiver>(object, list)) {
+    for (std::uint8_t k = 0; k < found->count; ++k) {
+      if (static_cast<const IContactReceiver*>(found->entries[k].receiver)->contactLayers().Contains(otherLayer)) {
+        return true;
+      }
     }
-  });
+    return false;
+  }
+  const auto& components = object.components();
+  for (std::size_t i = 1; i < components.size(); ++i) {
+    const auto* receiver = ComponentCast<IContactReceiver>(*components[i]);
+    if (receiver != nullptr && ComponentCast<Behaviour>(*components[i]) != nullptr &&
+        receiver->contactLayers().Contains(otherLayer)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace Engine::Detail

@@ -36,7 +36,11 @@ struct ReceiverList {
 class ReceiverDispatch {
  public:
   static void Overlap(SceneObject& object, Collider& other, bool begin, ReceiverList* list = nullptr);
+  // Receivers that declared they ignore the other collider's layer are not called.
   static void ContactEvent(SceneObject& object, const Contact& contact, bool begin, ReceiverList* list = nullptr);
+  // False when no receiver of the object hears contacts with a collider of that layer, whether enabled or not: its
+  // contact calls would all be skipped.
+  static bool HearsContactsWith(const SceneObject& object, int otherLayer, ReceiverList* list = nullptr);
 };
 
 }  // namespace Engine::Detail

@@ -19,6 +19,9 @@ void StartDestructSequenceOnTouchGround::OnStart() {
   // Layer names are project settings, fixed while the game runs: the name is looked up once, not per contact.
   const Engine::PhysicsWorld* world = Engine::PhysicsWorld::Find(*runtime());
   _groundLayer = world != nullptr ? world->LayerIndex(groundLayerMask) : std::nullopt;
+  // Contacts with anything else are ignored, so they are not delivered at all (debris meets debris far more often
+  // than the ground).
+  SetContactLayers(_groundLayer ? Engine::LayerBits::Of(*_groundLayer) : Engine::LayerBits::None());
   if (!_groundLayer) {
     Core::ConfigurationError::Report(
         *this, "groundLayerMask '" + groundLayerMask + "' names no physics layer; the cube never starts sinking");

@@ -166,6 +166,41 @@ TEST(ContactEvents, DisabledReceiversAndOtherObjectsHearNothing) {
   EXPECT_TRUE(s.events.empty());
 }
 
+// Hears contacts with one layer only, as a receiver that ignores the rest would declare.
+class GroundOnlyLog : public EventLog {
+ public:
+  GroundOnlyLog(std::vector<std::string>* lines, int layer) : EventLog(lines) {
+    SetContactLayers(LayerBits::Of(layer));
+  }
+};
+
+TEST(ContactEvents, AReceiverNarrowedToALayerHearsOnlyThatLayerAndTheOtherSideStillHearsAll) {
+  PhysicsScene s;
+  constexpr int GroundLayer = 3;
+  SceneObject& ground = s.Ground(0.0f, GroundLayer);
+  SceneObject& low = s.Box("Low", {0, 1, 0});
+  low.AddComponent<GroundOnlyLog>(&s.events, GroundLayer);
+  s.Steps(60);
+  SceneObject& high = s.Box("High", {0, 2.5f, 0});
+  s.Listen(high);
+  s.Steps(60);
+  EXPECT_EQ(s.events, (std::vector<std::string>{"Low contact+ Ground", "High contact+ Low"}));
+
+  // An end is narrowed the same way; so is a pair whose two sides both ignore it.
+  high.node().SetPosition({0, 6, 0});
+  s.Steps(1);
+  EXPECT_EQ(s.Count("High contact- Low"), 1);
+  EXPECT_EQ(s.Count("Low contact- High"), 0);
+  high.GetComponent<EventLog>()->SetEnabled(false);
+  high.AddComponent<GroundOnlyLog>(&s.events, GroundLayer);
+  s.Steps(60);
+  EXPECT_EQ(s.events.size(), 3u) << "High lands on Low again, unheard";
+
+  ground.node().SetPosition({0, -10, 0});
+  s.Steps(1);
+  EXPECT_EQ(s.Count("Low contact- Ground"), 1);
+}
+
 // A receiver that, on its first contact, gives its object another receiver: the new one hears that same contact.
 class GrowOnTouch : public Behaviour, public IContactReceiver {
  public:
