@@ -61,6 +61,16 @@ void RigidBody::SetUseGravity(bool useGravity) {
   }
 }
 
+void RigidBody::SetOwnGravityScale(float scale) {
+  if (scale == _ownGravityScale) {
+    return;
+  }
+  _ownGravityScale = scale;
+  if (_impl->world != nullptr) {
+    _impl->world->UpdateBodyGravity(*_impl);
+  }
+}
+
 Vec3 RigidBody::velocity() const {
   return Detail::FromBt(_impl->body.getLinearVelocity());
 }

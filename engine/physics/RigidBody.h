@@ -54,6 +54,11 @@ class RigidBody final : public Behaviour {
   // The world's gravity (built in). Bodies that fall under the game's own gravity switch it off.
   bool useGravity() const { return _useGravity; }
   void SetUseGravity(bool useGravity);
+  // A gravity of the body's own, as a multiple of the world's: it acts like the built-in one (mass-independent, on a
+  // dynamic body while it is awake) and adds to it while useGravity is on. Not authored and not copied: 0 until a
+  // component sets it, so that a body under a game-made gravity costs no call of its own every step.
+  float ownGravityScale() const { return _ownGravityScale; }
+  void SetOwnGravityScale(float scale);
   // A body that never turns: contacts and friction move it but do not spin it (a runner that slides, not rolls).
   bool freezeRotation() const { return _freezeRotation; }
   void SetFreezeRotation(bool freeze);
@@ -99,6 +104,7 @@ class RigidBody final : public Behaviour {
 
   float _mass = 1.0f;
   float _drag = 0.0f;
+  float _ownGravityScale = 0.0f;
   bool _isKinematic = false;
   bool _useGravity = true;
   bool _freezeRotation = false;

@@ -12,7 +12,7 @@ void UIManager::Describe(Engine::Fields<UIManager>& f) {
 
 void UIManager::OnStart() {
   OpenUI(UIType::Before);
-  Player::PlayerMovement::I->isMovementOverriden = true;
+  Player::PlayerMovement::I->SetMovementOverriden(true);
   InputManager::I->canGetInput = false;
 }
 
@@ -26,7 +26,7 @@ void UIManager::OpenUI(UIType type) {
 }
 
 void UIManager::StartMethod() {
-  Player::PlayerMovement::I->isMovementOverriden = false;
+  Player::PlayerMovement::I->SetMovementOverriden(false);
   OpenUI(UIType::None);
   InputManager::I->canGetInput = true;
 }

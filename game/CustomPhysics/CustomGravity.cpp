@@ -1,6 +1,7 @@
 #include "game/CustomPhysics/CustomGravity.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Runtime.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/Core/ConfigurationError.h"
 #include "game/Core/GameManager.h"
@@ -15,6 +16,12 @@ void CustomGravity::Describe(Engine::Fields<CustomGravity>& f) {
       .State("_currentGravityScale", &CustomGravity::_currentGravityScale);
 }
 
+void CustomGravity::RefreshAll(Engine::Runtime& runtime) {
+  for (CustomGravity* gravity : runtime.FindAllActive<CustomGravity>()) {
+    gravity->Apply();
+  }
+}
+
 void CustomGravity::OnStart() {
   _rb = sceneObject().GetComponent<Engine::RigidBody>();
   _world = Engine::PhysicsWorld::Find(*runtime());
@@ -26,8 +33,29 @@ void CustomGravity::OnStart() {
   SetScale();
 }
 
+void CustomGravity::OnEnable() {
+  _enabledNow = true;
+  Apply();
+}
+
+void CustomGravity::OnDisable() {
+  _enabledNow = false;
+  Release();
+}
+
+void CustomGravity::OnDestroy() {
+  _enabledNow = false;
+  Release();
+}
+
 void CustomGravity::SetScale() {
   _currentGravityScale = useGlobalScale ? Core::GameManager::I->gravityScale : gravityScale;
+  Apply();
+}
+
+void CustomGravity::SetScale(float scale) {
+  _currentGravityScale = scale;
+  Apply();
 }
 
 void CustomGravity::SetScaleOnChange() {
@@ -36,38 +64,45 @@ void CustomGravity::SetScaleOnChange() {
 
 void CustomGravity::SetGravityOn(bool on) {
   _isGravityOn = on;
-  if (on) {
-    ResumeFixedStepCalls();
+  Apply();
+}
+
+void CustomGravity::Apply() {
+  Engine::RigidBody* rb = _rb.Get();
+  if (rb == nullptr || _world == nullptr) {
+    return;
+  }
+  bool falls = _enabledNow && _isGravityOn;
+  if (falls) {
+    const Player::PlayerMovement* p = player();
+    falls = p != nullptr && !p->isMovementOverriden();
+  }
+  // The body carries the acceleration and Bullet adds it as it would its own gravity: every step, only while the
+  // body is awake and dynamic, so that a body come to rest stays asleep until a touch wakes it. Thousands of falling
+  // debris cubes then cost no call of their own each step.
+  rb->SetOwnGravityScale(falls ? _currentGravityScale : 0.0f);
+}
+
+void CustomGravity::Release() {
+  if (Engine::RigidBody* rb = _rb.Get()) {
+    rb->SetOwnGravityScale(0.0f);
   }
 }
 
-void CustomGravity::OnFixedStep() {
-  if (!_isGravityOn || _world == nullptr) {
-    // Most debris spends most of its life drifting or sinking without gravity: thousands of calls a step that would
-    // do nothing.
-    PauseFixedStepCalls();
-    return;
-  }
-  if (player().isMovementOverriden) {
-    return;
-  }
-  Engine::RigidBody& rb = *_rb;
-  // Like the engine's own gravity, it leaves a body that has come to rest asleep: a force would wake it every step,
-  // and a lane strewn with resting bodies would keep them all in the simulation for good. A touch wakes it again.
-  if (rb.IsSleeping()) {
-    return;
-  }
-  rb.AddForce(_world->gravity() * _currentGravityScale, Engine::ForceMode::Acceleration);
-}
-
-const Player::PlayerMovement& CustomGravity::player() {
-  // The scene's one player lives as long as the scene, so it is looked up again only once the one found has gone;
-  // every falling body asks every fixed step.
+const Player::PlayerMovement* CustomGravity::player() {
+  // The scene's one player lives as long as the scene, so it is looked up again only once the one found has gone.
   if (const Player::PlayerMovement* p = _player.Get()) {
-    return *p;
+    return p;
   }
   _player = Player::PlayerMovement::I;
-  return *_player;
+  if (const Player::PlayerMovement* p = _player.Get()) {
+    return p;
+  }
+  if (!_reportedNoPlayer) {
+    _reportedNoPlayer = true;
+    Core::ConfigurationError::Report(*this, "the scene has no PlayerMovement, whose override it follows; no gravity");
+  }
+  return nullptr;
 }
 
 }  // namespace Ostwick::CustomPhysics

@@ -17,7 +17,7 @@ void PlayerMovement::Describe(Engine::Fields<PlayerMovement>& f) {
       .Add("runSpeed", &PlayerMovement::runSpeed)
       .Add("groundCheckLayerMask", &PlayerMovement::groundCheckLayerMask)
       .State("isGrounded", &PlayerMovement::isGrounded)
-      .State("isMovementOverriden", &PlayerMovement::isMovementOverriden);
+      .State("isMovementOverriden", &PlayerMovement::_isMovementOverriden);
 }
 
 void PlayerMovement::OnCreate() {
@@ -36,6 +36,20 @@ void PlayerMovement::OnStart() {
   customGravity->SetScale();
   rb->SetDrag(Core::GameManager::I->linearDrag);
   CalculateRaySpacing();
+  if (_isMovementOverriden && I.Get() == this) {
+    // Copied overridden with a template: the bodies that started before it must pause too.
+    CustomPhysics::CustomGravity::RefreshAll(*runtime());
+  }
+}
+
+void PlayerMovement::SetMovementOverriden(bool overridden) {
+  if (overridden == _isMovementOverriden) {
+    return;
+  }
+  _isMovementOverriden = overridden;
+  if (Engine::Runtime* r = runtime(); r != nullptr && I.Get() == this) {
+    CustomPhysics::CustomGravity::RefreshAll(*r);
+  }
 }
 
 void PlayerMovement::CalculateRaySpacing() {
@@ -47,7 +61,7 @@ void PlayerMovement::CalculateRaySpacing() {
 }
 
 void PlayerMovement::OnFixedStep() {
-  if (_world == nullptr || !Core::GameManager::I->isStartInputPressed || isMovementOverriden) {
+  if (_world == nullptr || !Core::GameManager::I->isStartInputPressed || _isMovementOverriden) {
     return;
   }
   GroundCheck();
@@ -61,7 +75,7 @@ void PlayerMovement::OnFixedStep() {
 }
 
 void PlayerMovement::GroundCheck() {
-  if (isMovementOverriden) {
+  if (_isMovementOverriden) {
     return;
   }
   _wasGrounded = isGrounded;

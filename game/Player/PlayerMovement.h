@@ -36,8 +36,6 @@ class PlayerMovement : public Core::Utilities::Singleton<PlayerMovement> {
   Engine::Ref<CustomPhysics::CustomGravity> customGravity;
   Engine::Ref<Engine::SphereCollider> sphereCollider;
   bool isGrounded = false;
-  // While true the runner does nothing at all; the game flow writes it.
-  bool isMovementOverriden = false;
 
   // Class-level: they outlive the player and survive scene loads.
   static inline Engine::Event<GroundHandler, PlayerMovement> OnTouchGround{"PlayerMovement", "OnTouchGround"};
@@ -46,6 +44,10 @@ class PlayerMovement : public Core::Utilities::Singleton<PlayerMovement> {
   static void Describe(Engine::Fields<PlayerMovement>& f);
 
   void LeaveGround();
+
+  // While true the runner does nothing at all and every custom gravity in the scene pauses; the game flow sets it.
+  bool isMovementOverriden() const { return _isMovementOverriden; }
+  void SetMovementOverriden(bool overridden);
 
   int verticalRayCount() const { return _verticalRayCount; }
   float verticalRaySpacing() const { return _verticalRaySpacing; }
@@ -69,6 +71,7 @@ class PlayerMovement : public Core::Utilities::Singleton<PlayerMovement> {
   float _verticalRaySpacing = 0.0f;
   Engine::Vec3 _raycastOrigin;
   bool _wasGrounded = false;
+  bool _isMovementOverriden = false;
   Engine::PhysicsWorld* _world = nullptr;
 };
 

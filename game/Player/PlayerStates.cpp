@@ -34,7 +34,7 @@ void PlayerStates::OnFixedStep() {
   const Core::GameManager* game = Core::GameManager::I.Get();
   const PlayerMovement* movement = PlayerMovement::I.Get();
   const bool running =
-      game != nullptr && game->isStartInputPressed && movement != nullptr && !movement->isMovementOverriden;
+      game != nullptr && game->isStartInputPressed && movement != nullptr && !movement->isMovementOverriden();
   SetCurrentState(running ? States::Run : States::Idle);
 }
 

@@ -6,7 +6,7 @@ namespace Ostwick::ResultControl {
 
 void StopMovement::LoseGame() {
   Player::PlayerMovement& movement = *Player::PlayerMovement::I;
-  movement.isMovementOverriden = true;
+  movement.SetMovementOverriden(true);
   movement.rb->SetVelocity({0.0f, 0.0f, 0.0f});
 }
 

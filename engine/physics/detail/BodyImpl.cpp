@@ -78,7 +78,21 @@ void BodyImpl::ApplyMassProps(Vec3 gravity) {
   }
   _kinematic = body.isKinematicObject();
   body.updateInertiaTensor();
-  body.setGravity(owner.useGravity() ? ToBt(gravity) : btVector3(0, 0, 0));
+  ApplyGravity(gravity);
+}
+
+void BodyImpl::ApplyGravity(Vec3 worldGravity) {
+  const float own = owner.ownGravityScale();
+  const bool builtIn = owner.useGravity();
+  // The world's vector itself, or times one scale: a body under its own gravity alone then gets the very vector a
+  // component would have added as an acceleration.
+  Vec3 g = Vec3::Zero();
+  if (own != 0.0f) {
+    g = worldGravity * (builtIn ? 1.0f + own : own);
+  } else if (builtIn) {
+    g = worldGravity;
+  }
+  body.setGravity(ToBt(g));
 }
 
 void BodyImpl::TeleportToNode() {

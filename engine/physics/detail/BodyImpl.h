@@ -41,6 +41,8 @@ class BodyImpl final : public btMotionState, public BulletPooled {
   btCollisionShape* BuildShape();
   // Mass, inertia, the kinematic flags and gravity from the component's fields.
   void ApplyMassProps(Vec3 gravity);
+  // The body's gravity from the world's and the component's built-in flag and own scale.
+  void ApplyGravity(Vec3 worldGravity);
   // Moves the Bullet body (and its trigger objects) to where the nodes are, without giving it any velocity.
   void TeleportToNode();
   // Writes a simulated transform to the node and marks the nodes of its parts as seen.

@@ -446,7 +446,7 @@ void WorldImpl::UpdateBodyMass(BodyImpl& b) {
 }
 
 void WorldImpl::UpdateBodyGravity(BodyImpl& b) {
-  b.body.setGravity(b.owner.useGravity() ? ToBt(_settings.gravity) : btVector3(0, 0, 0));
+  b.ApplyGravity(_settings.gravity);
 }
 
 // ---- Stepping ----------------------------------------------------------------------------------------------------

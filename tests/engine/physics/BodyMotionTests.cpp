@@ -251,5 +251,62 @@ TEST_P(BodyMotion, Scenario) {
 INSTANTIATE_TEST_SUITE_P(Physics, BodyMotion, ::testing::ValuesIn(Cases),
                          [](const auto& param) { return std::string(param.param.name); });
 
+// A game that moves its bodies with a gravity of its own may hand it to the body instead of adding it as a force every
+// step: the two must move alike to the last bit, through the fall, the landing, the rest that puts the body to sleep
+// and the touch that wakes it. Bullet scales the acceleration by the reciprocal of the inverse mass: exact for the
+// game's masses (1, 0.05) and most others, off by the last bit of the force for a few (7 is one).
+TEST(OwnGravity, MovesABodyExactlyAsTheSameAccelerationAddedEveryStep) {
+  for (const float mass : {1.0f, 0.05f, 0.5f, 40.0f}) {
+    PhysicsScene forced;
+    PhysicsScene own;
+    for (PhysicsScene* s : {&forced, &own}) {
+      s->Ground();
+      NoGravity(s->Box("Box", {0.3f, 4.0f, -0.2f}));
+      BodyOf(Find(*s, "Box")).SetMass(mass);
+      BodyOf(Find(*s, "Box")).SetAngularVelocity({0.4f, 1.0f, 0.2f});
+    }
+    RigidBody& a = BodyOf(Find(forced, "Box"));
+    RigidBody& b = BodyOf(Find(own, "Box"));
+    constexpr float Scale = 1.5f;
+    b.SetOwnGravityScale(Scale);
+    bool slept = false;
+    for (int i = 0; i < 400; ++i) {
+      if (i == 300) {
+        a.SetVelocity({0, 2, 0});
+        b.SetVelocity({0, 2, 0});
+      }
+      // As the game would: never on a sleeping body, which the force would wake.
+      if (!a.IsSleeping()) {
+        a.AddForce(forced.world.gravity() * Scale, ForceMode::Acceleration);
+      }
+      forced.Steps(1);
+      own.Steps(1);
+      ASSERT_EQ(a.IsSleeping(), b.IsSleeping()) << "mass " << mass << ", step " << i;
+      slept = slept || b.IsSleeping();
+      ASSERT_EQ(a.position(), b.position()) << "mass " << mass << ", step " << i;
+      ASSERT_EQ(a.velocity(), b.velocity()) << "mass " << mass << ", step " << i;
+    }
+    EXPECT_TRUE(slept) << "it came to rest and slept on the ground";
+    EXPECT_FALSE(b.IsSleeping()) << "the push woke it";
+  }
+}
+
+TEST(OwnGravity, FollowsTheWorldsGravityAndAddsToTheBuiltInOne) {
+  PhysicsScene s;
+  SceneObject& own = s.Box("Own", {0, 0, 0});
+  NoGravity(own);
+  BodyOf(own).SetOwnGravityScale(-0.5f);
+  SceneObject& both = s.Box("Both", {5, 0, 0});
+  BodyOf(both).SetOwnGravityScale(1.0f);
+  s.world.SetGravity({0, 0, -4});
+  s.Steps(10);
+  const float seconds = 10 * Dt;
+  EXPECT_NEAR(BodyOf(own).velocity().z, 2.0f * seconds, 1e-4f);
+  EXPECT_NEAR(BodyOf(both).velocity().z, -8.0f * seconds, 1e-4f);
+  BodyOf(own).SetOwnGravityScale(0.0f);
+  s.Steps(5);
+  EXPECT_NEAR(BodyOf(own).velocity().z, 2.0f * seconds, 1e-4f) << "none once the scale is back to 0";
+}
+
 }  // namespace
 }  // namespace PhysicsTest

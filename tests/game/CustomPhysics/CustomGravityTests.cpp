@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "samples/ShatterScene.h"
 
 namespace ShatterTest {
@@ -40,7 +43,7 @@ TEST_P(CustomGravityCases, AcceleratesByTheScaleInForce) {
   s.Frames(1);
   rb.SetVelocity({0.0f, 0.0f, 3.0f});
   gravity->SetGravityOn(c.isGravityOn);
-  s.player->isMovementOverriden = c.overridden;
+  s.player->SetMovementOverriden(c.overridden);
   const auto before = s.runtime.stats().fixedSteps;
   s.Frames(10);
   const float seconds = static_cast<float>(s.runtime.stats().fixedSteps - before) * Dt;
@@ -100,6 +103,61 @@ TEST(CustomGravity, GravitySwitchedOffForAWhileAppliesAgainOnceSwitchedOn) {
   s.Frames(10);
   const float seconds = static_cast<float>(s.runtime.stats().fixedSteps - before) * Dt;
   EXPECT_NEAR(rb.velocity().y, -9.81f * seconds, 1e-3f) << "applied once per step, from the next step on";
+}
+
+// The body carries the gravity in force, so every change of what decides it must reach the body, from the next step
+// on: the player's override (which pauses every body), the component's own switch and scale, the component being
+// disabled or destroyed, and the world's gravity vector.
+TEST(CustomGravity, EveryChangeOfTheGravityInForceActsFromTheNextStep) {
+  ShatterScene s;
+  CustomGravity* gravity = nullptr;
+  RigidBody& rb = FallingBox(s, 20.0f, 1.0f, &gravity);
+  s.Frames(1);
+  struct Phase {
+    const char* what;
+    std::function<void()> change;
+    float factor;  // of the original world gravity
+  };
+  const Phase phases[] = {
+      {"falling", [] {}, 1.0f},
+      {"overridden", [&] { s.player->SetMovementOverriden(true); }, 0.0f},
+      {"no longer overridden", [&] { s.player->SetMovementOverriden(false); }, 1.0f},
+      {"component disabled", [&] { gravity->SetEnabled(false); }, 0.0f},
+      {"switched off while disabled", [&] { gravity->SetGravityOn(false); }, 0.0f},
+      {"enabled, still off", [&] { gravity->SetEnabled(true); }, 0.0f},
+      {"switched on", [&] { gravity->SetGravityOn(true); }, 1.0f},
+      {"world gravity doubled",
+       [&] {
+         s.world.SetGravity({0.0f, -19.62f, 0.0f});
+       },
+       2.0f},
+      {"world gravity back, own scale a half",
+       [&] {
+         s.world.SetGravity({0.0f, -9.81f, 0.0f});
+         gravity->SetScale(0.5f);
+       },
+       0.5f},
+      {"overridden while the object is away",
+       [&] {
+         rb.sceneObject().SetActive(false);
+         s.player->SetMovementOverriden(true);
+         rb.sceneObject().SetActive(true);
+       },
+       0.0f},
+      {"override ends", [&] { s.player->SetMovementOverriden(false); }, 0.5f},
+      {"component destroyed", [&] { s.runtime.Destroy(*gravity); }, 0.0f},
+  };
+  for (const Phase& p : phases) {
+    p.change();
+    if (std::string(p.what) == "component destroyed") {
+      s.Frames(1);  // gone at the end of that frame
+    }
+    const float vy = rb.velocity().y;
+    const auto before = s.runtime.stats().fixedSteps;
+    s.Frames(8);
+    const float seconds = static_cast<float>(s.runtime.stats().fixedSteps - before) * Dt;
+    EXPECT_NEAR(rb.velocity().y - vy, -9.81f * p.factor * seconds, 1e-3f) << p.what;
+  }
 }
 
 TEST(CustomGravity, BodiesOfDifferentMassFallAlike) {

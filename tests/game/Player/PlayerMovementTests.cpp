@@ -187,7 +187,7 @@ TEST(PlayerMovement, OverridingTheMovementFreezesTheGroundStateAndEveryPush) {
   SceneObject& ground = s.Ground({0, 0, 0}, {10, 1, 100});
   s.Frames(30);
   ASSERT_TRUE(s.player->isGrounded);
-  s.player->isMovementOverriden = true;
+  s.player->SetMovementOverriden(true);
   s.body().SetVelocity(Vec3::Zero());
   s.runtime.Destroy(ground);
   const int leaves = GroundEvents::leaves;

@@ -75,7 +75,7 @@ TEST(PlayerStates, FollowingTheRunnerReachesTheRunStateWhenTheRunnerStarts) {
   s.Frames(3);
   EXPECT_EQ(s.states->CurrentState(), States::Run);
   EXPECT_EQ(s.animator->currentStateName(), "CharacterRun");
-  PlayerMovement::I->isMovementOverriden = true;
+  PlayerMovement::I->SetMovementOverriden(true);
   s.Frames(3);
   EXPECT_EQ(s.animator->currentStateName(), "CharacterIdle") << "held (lost, start panel): idle again";
 }
@@ -101,7 +101,7 @@ TEST_P(MovementParameters, AreStrictlyAboveTheTolerance) {
   for (bool overridden : {false, true}) {
     SCOPED_TRACE(overridden ? "overridden" : "running");
     AnimatedScene s;
-    PlayerMovement::I->isMovementOverriden = overridden;
+    PlayerMovement::I->SetMovementOverriden(overridden);
     s.body().SetVelocity(GetParam().velocity);
     s.Frames(1);
     EXPECT_EQ(s.animator->GetBool(PlayerAnimationHashes::VerSpeed), GetParam().verSpeed);

@@ -95,7 +95,7 @@ TEST_F(GameFlowTest, TouchingTheWallLosesAndReplayBringsTheLevelBackInNormalTime
   ASSERT_TRUE(RunUntil([this] { return Lost(); })) << "the ball runs into the wall";
   EXPECT_EQ(clock().timeScale(), 0.0f);
   EXPECT_FALSE(InputManager::I->canGetInput);
-  EXPECT_TRUE(Ostwick::Player::PlayerMovement::I->isMovementOverriden);
+  EXPECT_TRUE(Ostwick::Player::PlayerMovement::I->isMovementOverriden());
   EXPECT_TRUE(Shown("Replay Panel"));
   EXPECT_FALSE(Shown("Start Panel"));
   const float z = player().position().z;
