@@ -18,13 +18,21 @@ class IContactReceiver {
   // the receiver narrows them. A contact that no receiver of either side hears costs no records at all, which counts
   // where debris piles up and only its ground contacts matter.
   LayerBits contactLayers() const { return _contactLayers; }
+  // Grows whenever a receiver's layers change, so that what was gathered from them can tell it is out of date.
+  static std::uint32_t contactLayersVersion() { return s_contactLayersVersion; }
 
  protected:
   // For a receiver that would ignore every contact with the other layers: it must never want one of them.
-  void SetContactLayers(LayerBits layers) { _contactLayers = layers; }
+  void SetContactLayers(LayerBits layers) {
+    if (layers != _contactLayers) {
+      _contactLayers = layers;
+      ++s_contactLayersVersion;
+    }
+  }
 
  private:
   LayerBits _contactLayers = LayerBits::All();
+  inline static std::uint32_t s_contactLayersVersion = 0;
 };
 
 }  // namespace Engine

@@ -133,7 +133,8 @@ void PairTracker::Started(btPersistentManifold* manifold) {
   Pair& p = _pairs[index];
   ++p.manifolds;
   p.manifold = manifold;
-  p.aIsBody0 = p.a.Get() == &c0->owner;
+  // By id: c0 is live, so an equal id is the same collider, and the registry need not be asked.
+  p.aIsBody0 = p.a.id() == c0->owner.id();
   _manifoldPair.Insert(key, index);
   MarkDirty(index);
 }

@@ -66,6 +66,7 @@ void Collect(const SceneObject& object, ReceiverList& list) {
   list.version = object.componentsVersion();
   list.overflowed = false;
   list.count = 0;
+  list.contactLayersKnown = false;
   const auto& components = object.components();
   for (std::size_t i = 1; i < components.size(); ++i) {
     auto* receiver = ComponentCast<Receiver>(*components[i]);
@@ -139,13 +140,18 @@ void ReceiverDispatch::ContactEvent(SceneObject& object, const Contact& contact,
 }
 
 bool ReceiverDispatch::HearsContactsWith(const SceneObject& object, int otherLayer, ReceiverList* list) {
-  if (const ReceiverList* found = Current<IContactReceiver>(object, list)) {
-    for (std::uint8_t k = 0; k < found->count; ++k) {
-      if (static_cast<const IContactReceiver*>(found->entries[k].receiver)->contactLayers().Contains(otherLayer)) {
-        return true;
+  if (ReceiverList* found = Current<IContactReceiver>(object, list)) {
+    // Gathered once while neither the receivers nor their layers change: most contacts are then told apart without
+    // reading a receiver.
+    if (!found->contactLayersKnown || found->contactLayersVersion != IContactReceiver::contactLayersVersion()) {
+      found->contactLayers = LayerBits::None();
+      for (std::uint8_t k = 0; k < found->count; ++k) {
+        found->contactLayers |= static_cast<const IContactReceiver*>(found->entries[k].receiver)->contactLayers();
       }
+      found->contactLayersVersion = IContactReceiver::contactLayersVersion();
+      found->contactLayersKnown = true;
     }
-    return false;
+    return found->contactLayers.Contains(otherLayer);
   }
   const auto& components = object.components();
   for (std::size_t i = 1; i < components.size(); ++i) {

@@ -2,6 +2,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/math/LayerBits.h"
+
 namespace Engine {
 class Behaviour;
 class SceneObject;
@@ -28,6 +30,10 @@ struct ReceiverList {
   bool overflowed = false;
   std::uint8_t count = 0;
   Entry entries[Capacity];
+  // For contact receivers: the layers any of them hears, as of that version of their layers.
+  LayerBits contactLayers;
+  std::uint32_t contactLayersVersion = 0;
+  bool contactLayersKnown = false;
 };
 
 // Calls the overlap and contact callbacks of every active and enabled behaviour of an object that implements them, in

@@ -172,6 +172,7 @@ class GroundOnlyLog : public EventLog {
   GroundOnlyLog(std::vector<std::string>* lines, int layer) : EventLog(lines) {
     SetContactLayers(LayerBits::Of(layer));
   }
+  void HearAll() { SetContactLayers(LayerBits::All()); }
 };
 
 TEST(ContactEvents, AReceiverNarrowedToALayerHearsOnlyThatLayerAndTheOtherSideStillHearsAll) {
@@ -195,6 +196,14 @@ TEST(ContactEvents, AReceiverNarrowedToALayerHearsOnlyThatLayerAndTheOtherSideSt
   high.AddComponent<GroundOnlyLog>(&s.events, GroundLayer);
   s.Steps(60);
   EXPECT_EQ(s.events.size(), 3u) << "High lands on Low again, unheard";
+
+  // Widened while it touches: the end is heard, and so is the next begin.
+  low.GetComponent<GroundOnlyLog>()->HearAll();
+  high.node().SetPosition({0, 6, 0});
+  s.Steps(60);
+  EXPECT_EQ(s.Count("Low contact- High"), 1);
+  EXPECT_EQ(s.Count("Low contact+ High"), 1);
+  EXPECT_EQ(s.events.size(), 5u);
 
   ground.node().SetPosition({0, -10, 0});
   s.Steps(1);
