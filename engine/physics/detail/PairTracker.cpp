@@ -199,10 +199,11 @@ void PairTracker::Flush() {
         ++_open;
         Collider* colliders[2] = {a, b};
         for (int s = 0; s < 2; ++s) {
-          SceneObject& own = colliders[s]->sceneObject();
-          const RigidBody* body = BodyOf(colliders[s]);
-          p.sides[s].object = &own;
-          p.sides[s].bodyObject = body != nullptr && &body->sceneObject() != &own ? &body->sceneObject() : nullptr;
+          p.sides[s].object = &colliders[s]->sceneObject();
+          // A body on the collider's own node is on its own object: the body's object is looked at only when it is
+          // another one.
+          const ColliderImpl& c = ImplAccess::Of(*colliders[s]);
+          p.sides[s].bodyObject = c.body != nullptr && c.body->node != c.node ? &c.body->owner.sceneObject() : nullptr;
         }
         Deliver(index, true);
       }
