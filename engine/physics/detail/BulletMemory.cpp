@@ -80,6 +80,70 @@ void Give(void* p) {
   pools.free[c] = b;
 }
 
+// The engine's records that Bullet's objects live in or beside (BulletPooled) come from pools of their own, in blocks
+// of whole cache lines that start on a line: a body's record is read in every step, and a record that started
+// part-way into a line took one line more each time. The size comes back with the block (a sized delete), so a
+// block has no header.
+constexpr std::size_t LineBytes = 64;
+constexpr std::size_t RecordClasses = 32;  // up to 2 KB
+
+struct RecordPools {
+  std::mutex mutex;
+  FreeBlock* free[RecordClasses] = {};
+};
+
+RecordPools& TheRecordPools() {
+  static RecordPools* pools = new RecordPools();
+  return *pools;
+}
+
+std::size_t RecordClassOf(std::size_t bytes) {
+  return (bytes + LineBytes - 1) / LineBytes;
+}
+
+void* TakeRecord(std::size_t size) {
+  const std::size_t c = RecordClassOf(size);
+  if (c >= RecordClasses) {
+    return ::operator new (size, std::align_val_t{LineBytes});
+  }
+  RecordPools& pools = TheRecordPools();
+  std::lock_guard<std::mutex> lock(pools.mutex);
+  if (pools.free[c] == nullptr) {
+    const std::size_t block = c * LineBytes;
+    auto* slab = static_cast<unsigned char*>(::operator new (SlabBytes, std::align_val_t{LineBytes}));
+    {
+      Pools& counted = ThePools();
+      std::lock_guard<std::mutex> countLock(counted.mutex);
+      counted.bytesFromSystem += SlabBytes;
+    }
+    // Handed out from the start of the slab on: records made one after another sit in the order they were made.
+    for (std::size_t n = SlabBytes / block; n-- > 0;) {
+      auto* b = reinterpret_cast<FreeBlock*>(slab + n * block);
+      b->next = pools.free[c];
+      pools.free[c] = b;
+    }
+  }
+  FreeBlock* b = pools.free[c];
+  pools.free[c] = b->next;
+  return b;
+}
+
+void GiveRecord(void* p, std::size_t size) {
+  if (p == nullptr) {
+    return;
+  }
+  const std::size_t c = RecordClassOf(size);
+  if (c >= RecordClasses) {
+    ::operator delete (p, std::align_val_t{LineBytes});
+    return;
+  }
+  RecordPools& pools = TheRecordPools();
+  std::lock_guard<std::mutex> lock(pools.mutex);
+  auto* b = static_cast<FreeBlock*>(p);
+  b->next = pools.free[c];
+  pools.free[c] = b;
+}
+
 }  // namespace
 
 // Sanitizer builds keep Bullet on malloc, so that a use after free inside Bullet is still caught.
@@ -101,11 +165,19 @@ void BulletMemory::Install() {
 
 void* BulletPooled::operator new(std::size_t size) {
   BulletMemory::Install();
-  return btAlignedAlloc(size, 16);
+  if constexpr (UsePools) {
+    return TakeRecord(size);
+  } else {
+    return ::operator new (size, std::align_val_t{LineBytes});
+  }
 }
 
-void BulletPooled::operator delete(void* p) {
-  btAlignedFree(p);
+void BulletPooled::operator delete(void* p, std::size_t size) {
+  if constexpr (UsePools) {
+    GiveRecord(p, size);
+  } else {
+    ::operator delete (p, std::align_val_t{LineBytes});
+  }
 }
 
 std::size_t BulletMemory::bytesFromSystem() {

@@ -16,10 +16,11 @@ class BulletMemory {
 };
 
 // A base for the engine's records that live beside Bullet's objects and are read with them every step: they come
-// from the same pool, so the ones made one after another sit next to each other in memory.
+// from pools of their own, each on the start of a cache line, and the ones made one after another sit next to each
+// other in memory.
 struct BulletPooled {
   static void* operator new(std::size_t size);
-  static void operator delete(void* p);
+  static void operator delete(void* p, std::size_t size);
 };
 
 }  // namespace Engine::Detail
