@@ -5,22 +5,40 @@
 #include <utility>
 
 namespace Engine::Detail {
-namespace {
-void Drop(btAlignedObjectArray<btBroadphaseProxy*>& list, const btBroadphaseProxy* proxy) {
-  for (int i = 0; i < list.size(); ++i) {
-    if (list[i] == proxy) {
-      list[i] = list[list.size() - 1];
-      list.pop_back();
+void PairCache::Partners::PushBack(btBroadphaseProxy* proxy) {
+  if (_count < Inline) {
+    _inline[_count] = proxy;
+  } else {
+    _more.push_back(proxy);
+  }
+  ++_count;
+}
+
+void PairCache::Partners::PopBack() {
+  --_count;
+  if (_count >= Inline) {
+    _more.pop_back();
+  }
+}
+
+void PairCache::Partners::Drop(const btBroadphaseProxy* proxy) {
+  for (int i = 0; i < _count; ++i) {
+    if (At(i) == proxy) {
+      At(i) = At(_count - 1);
+      PopBack();
       return;
     }
   }
 }
 
-// Emptied, keeping its memory (btAlignedObjectArray::clear gives it back).
-void Empty(btAlignedObjectArray<btBroadphaseProxy*>& list) {
-  list.resize(0);
+void PairCache::Partners::Clear(bool giveBack) {
+  _count = 0;
+  if (giveBack) {
+    _more.clear();  // btAlignedObjectArray::clear gives the memory back
+  } else {
+    _more.resize(0);
+  }
 }
-}  // namespace
 
 void PairCache::Admit(btCollisionObject& object) {
   int slot;
@@ -33,10 +51,7 @@ void PairCache::Admit(btCollisionObject& object) {
     _free.reserve(_slots.capacity());  // never more free slots than slots
   }
   Partners& p = _slots[static_cast<std::size_t>(slot)];
-  Empty(p.list);
-  // Room for a crowded neighbourhood from the start: lists that grew one by one would reach their high-water marks
-  // only over minutes of play, each growth a step that takes memory.
-  p.list.reserve(InitialPartners);
+  p.Clear(false);
   p.overflowed = false;
   object.setUserIndex3(slot);
 }
@@ -44,14 +59,9 @@ void PairCache::Admit(btCollisionObject& object) {
 void PairCache::Release(btCollisionObject& object) {
   const int slot = object.getUserIndex3();
   if (slot >= 0) {
-    List& list = _slots[static_cast<std::size_t>(slot)].list;
-    if (list.capacity() > InitialPartners) {
-      // A list that grew for one crowded life gives the memory back: slots are reused, and kept growth would pile
-      // up slot by slot, so that play would keep reaching new high-water marks.
-      list.clear();
-    } else {
-      Empty(list);
-    }
+    // A list that grew beyond its slot for one crowded life gives the memory back: slots are reused, and kept growth
+    // would pile up slot by slot, so that play would keep reaching new high-water marks.
+    _slots[static_cast<std::size_t>(slot)].Clear(true);
     _free.push_back(slot);
     object.setUserIndex3(-1);
   }
@@ -62,9 +72,9 @@ PairCache::Partners* PairCache::SlotOf(const btBroadphaseProxy* proxy) {
   return slot >= 0 ? &_slots[static_cast<std::size_t>(slot)] : nullptr;
 }
 
-PairCache::List* PairCache::PartnersOf(const btBroadphaseProxy* proxy) {
+PairCache::Partners* PairCache::PartnersOf(const btBroadphaseProxy* proxy) {
   Partners* p = SlotOf(proxy);
-  return p != nullptr && !p->overflowed ? &p->list : nullptr;
+  return p != nullptr && !p->overflowed ? p : nullptr;
 }
 
 void PairCache::Link(btBroadphaseProxy* a, btBroadphaseProxy* b) {
@@ -73,21 +83,21 @@ void PairCache::Link(btBroadphaseProxy* a, btBroadphaseProxy* b) {
     if (p == nullptr || p->overflowed) {
       continue;
     }
-    if (static_cast<std::size_t>(p->list.size()) >= MaxPartners) {
+    if (p->size() >= MaxPartners) {
       p->overflowed = true;
-      Empty(p->list);
+      p->Clear(false);
       continue;
     }
-    p->list.push_back(other);
+    p->PushBack(other);
   }
 }
 
 void PairCache::Unlink(btBroadphaseProxy* a, btBroadphaseProxy* b) {
-  if (auto* list = PartnersOf(a)) {
-    Drop(*list, b);
+  if (Partners* list = PartnersOf(a)) {
+    list->Drop(b);
   }
-  if (auto* list = PartnersOf(b)) {
-    Drop(*list, a);
+  if (Partners* list = PartnersOf(b)) {
+    list->Drop(a);
   }
 }
 
@@ -111,7 +121,7 @@ void* PairCache::removeOverlappingPair(btBroadphaseProxy* proxy0, btBroadphasePr
 }
 
 void PairCache::removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
-  List* list = PartnersOf(proxy);
+  Partners* list = PartnersOf(proxy);
   if (list == nullptr) {
     btHashedOverlappingPairCache::removeOverlappingPairsContainingProxy(proxy, dispatcher);
     return;
@@ -120,13 +130,13 @@ void PairCache::removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, 
     const int count = list->size();
     removeOverlappingPair(proxy, (*list)[count - 1], dispatcher);
     if (list->size() == count) {
-      list->pop_back();  // a link without a pair: nothing to remove
+      list->PopBack();  // a link without a pair: nothing to remove
     }
   }
 }
 
 void PairCache::cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
-  List* list = PartnersOf(proxy);
+  const Partners* list = PartnersOf(proxy);
   if (list == nullptr) {
     btHashedOverlappingPairCache::cleanProxyFromPairs(proxy, dispatcher);
     return;
@@ -139,7 +149,7 @@ void PairCache::cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* disp
 }
 
 void PairCache::DropRefused(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
-  if (List* list = PartnersOf(proxy)) {
+  if (Partners* list = PartnersOf(proxy)) {
     // Backwards: a removal swaps the last partner into the removed one's place.
     for (int i = list->size() - 1; i >= 0; --i) {
       if (!needsBroadphaseCollision(proxy, (*list)[i])) {

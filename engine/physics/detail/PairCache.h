@@ -29,23 +29,38 @@ class PairCache final : public btHashedOverlappingPairCache {
   void DropRefused(btBroadphaseProxy* proxy, btDispatcher* dispatcher);
 
  private:
-  using List = btAlignedObjectArray<btBroadphaseProxy*>;
+  // An object's partners in the order they came, the last one moved into a removed one's place. The first ones sit
+  // in the slot itself, so that a pair made or ended reads the slot alone (the cubes of a pile have a handful of
+  // partners each); a crowded neighbourhood goes on in Bullet's own array, which grows through Bullet's pooled
+  // allocator, so that lists growing and shrinking as objects meet and leave take nothing from the system heap.
+  class alignas(64) Partners {
+   public:
+    int size() const { return _count; }
+    btBroadphaseProxy* operator[](int i) const { return i < Inline ? _inline[i] : _more[i - Inline]; }
+    void PushBack(btBroadphaseProxy* proxy);
+    void PopBack();
+    // Removes `proxy` if present, moving the last partner into its place.
+    void Drop(const btBroadphaseProxy* proxy);
+    // Emptied; memory taken beyond the slot is given back when `giveBack`.
+    void Clear(bool giveBack);
 
-  // The partner list of an object that keeps one, or none.
-  List* PartnersOf(const btBroadphaseProxy* proxy);
-  void Link(btBroadphaseProxy* a, btBroadphaseProxy* b);
-  void Unlink(btBroadphaseProxy* a, btBroadphaseProxy* b);
-
-  // Bullet's own array: it grows through Bullet's pooled allocator, so lists that grow and shrink as objects meet
-  // and leave take nothing from the system heap in steady play.
-  struct Partners {
-    List list;
     bool overflowed = false;
+
+   private:
+    static constexpr int Inline = 15;  // with the count, two cache lines
+    btBroadphaseProxy*& At(int i) { return i < Inline ? _inline[i] : _more[i - Inline]; }
+
+    int _count = 0;
+    btBroadphaseProxy* _inline[Inline] = {};
+    btAlignedObjectArray<btBroadphaseProxy*> _more;
   };
-  static constexpr std::size_t MaxPartners = 64;
-  static constexpr int InitialPartners = 16;
+  static constexpr int MaxPartners = 64;
 
   Partners* SlotOf(const btBroadphaseProxy* proxy);
+  // The partner list of an object that keeps one, or none.
+  Partners* PartnersOf(const btBroadphaseProxy* proxy);
+  void Link(btBroadphaseProxy* a, btBroadphaseProxy* b);
+  void Unlink(btBroadphaseProxy* a, btBroadphaseProxy* b);
 
   std::vector<Partners> _slots;
   std::vector<int> _free;
