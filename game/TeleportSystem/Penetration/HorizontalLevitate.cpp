@@ -7,7 +7,9 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneNode.h"
+#include "game/TeleportSystem/Penetration/DriftPrefetch.h"
 #include "game/TeleportSystem/Penetration/StandardPenetration.h"
 
 namespace Ostwick::TeleportSystem::Penetration {
@@ -45,8 +47,10 @@ Engine::Routine HorizontalLevitate::Levitate() {
     std::copy(authored.begin(), authored.end(), keys.begin());
   }
   const std::span<const Engine::Curve::Key> curve(keys.data(), copied ? authored.size() : 0);
+  DriftPrefetch& prefetch = RequireRuntime().Service<DriftPrefetch>();
   float t = 0.0f;
   while (t < duration) {
+    prefetch.Step(frameClock.frameCount(), own);
     t = std::min(t + frameClock.deltaTime(), duration);
     const float f = copied ? Engine::Curve::Evaluate(curve, t / duration) : levitationCurve.Evaluate(t / duration);
     own.SetPosition(origin + axis * (f * distance * sign));

@@ -1,0 +1,39 @@
+#include "game/TeleportSystem/Penetration/DriftPrefetch.h"
+
+#include <algorithm>
+
+namespace Ostwick::TeleportSystem::Penetration {
+
+void DriftPrefetch::Step(std::int64_t frame, const Engine::SceneNode& own) {
+  if (frame != _frame) {
+    _frame = frame;
+    _write ^= 1;
+    _lastCount = _count;
+    _count = 0;
+    _skipped = 0;
+  }
+  const auto& last = _nodes[_write ^ 1];
+  // The drifts that ended since lie before this one in the last frame's order (they all last as long, so they end
+  // in the order they began): find by how many places the order has moved.
+  std::size_t at = _count + _skipped;
+  if (at >= _lastCount || last[at] != &own) {
+    for (std::size_t i = at + 1; i < std::min(_lastCount, at + SearchWindow); ++i) {
+      if (last[i] == &own) {
+        _skipped = i - _count;
+        break;
+      }
+    }
+    at = _count + _skipped;
+  }
+  if (at + Distance < _lastCount) {
+    // The node's transform fields lie past its component header, within its second 64 bytes.
+    const char* node = reinterpret_cast<const char*>(last[at + Distance]);
+    __builtin_prefetch(node + 64, 1);
+    __builtin_prefetch(node + 127, 1);
+  }
+  if (_count < Capacity) {
+    _nodes[_write][_count++] = &own;
+  }
+}
+
+}  // namespace Ostwick::TeleportSystem::Penetration
