@@ -9,7 +9,7 @@ namespace Engine {
 
 void SceneNode::SetLocalPosition(Vec3 p) {
   _localPosition = p;
-  Invalidate();
+  InvalidatePosition();
 }
 
 void SceneNode::SetLocalRotation(Quat r) {
@@ -35,6 +35,12 @@ void SceneNode::InvalidateChildren() {
   }
 }
 
+void SceneNode::InvalidateChildrenPosition() {
+  for (SceneNode* child : _children) {
+    child->InvalidatePosition();
+  }
+}
+
 void SceneNode::DetachChild(SceneNode& child) {
   std::erase(_children, &child);
   _hasChildren = !_children.empty();
@@ -50,38 +56,19 @@ void SceneNode::UpdateWorld() const {
   _inverseDirty = true;
 }
 
-const Mat4& SceneNode::localToWorld() const {
-  UpdateWorld();
-  return _localToWorld;
-}
-
-const Mat4& SceneNode::worldToLocal() const {
+void SceneNode::RefreshInverse() const {
   UpdateWorld();
   if (_inverseDirty) {
     // Kept: every child placed by world values asks for it, and a group's children often move in the same step.
     _worldToLocal = _localToWorld.Inverse();
     _inverseDirty = false;
   }
-  return _worldToLocal;
 }
 
-Vec3 SceneNode::position() const {
-  if (_parent == nullptr) {
-    return _localPosition;
-  }
-  return _parent->localToWorld().TransformPoint(_localPosition);
-}
-
-Quat SceneNode::rotation() const {
-  if (_parent == nullptr) {
-    return _localRotation;
-  }
+void SceneNode::RefreshRotation() const {
   // Apart from the matrix: a renderer reads only the matrix of a moved node, a body only its rotation.
-  if (_rotationDirty) {
-    _worldRotation = (_parent->rotation() * _localRotation).Normalized();
-    _rotationDirty = false;
-  }
-  return _worldRotation;
+  _worldRotation = (_parent->rotation() * _localRotation).Normalized();
+  _rotationDirty = false;
 }
 
 Vec3 SceneNode::lossyScale() const {

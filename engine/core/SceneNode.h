@@ -30,8 +30,20 @@ class SceneNode final : public Component {
   // Position, rotation and scale at once, with one invalidation.
   void SetLocal(Vec3 position, Quat rotation, Vec3 scale);
 
-  Vec3 position() const;
-  Quat rotation() const;
+  // Inline for the clean case: the physics write-back, the drift and the renderer ask for these thousands of times per
+  // frame, and the call cost more than the read.
+  Vec3 position() const {
+    return _parent == nullptr ? _localPosition : _parent->localToWorld().TransformPoint(_localPosition);
+  }
+  Quat rotation() const {
+    if (_parent == nullptr) {
+      return _localRotation;
+    }
+    if (_rotationDirty) [[unlikely]] {
+      RefreshRotation();
+    }
+    return _worldRotation;
+  }
   Vec3 eulerAngles() const { return rotation().ToEuler(); }
   // The world scale, ignoring any shear a rotated parent with uneven scale would add.
   Vec3 lossyScale() const;
@@ -52,8 +64,18 @@ class SceneNode final : public Component {
   // Adds a rotation given in Euler degrees, about the node's own axes.
   void Rotate(Vec3 eulerDegrees) { SetLocalRotation(_localRotation * Quat::Euler(eulerDegrees)); }
 
-  const Mat4& localToWorld() const;
-  const Mat4& worldToLocal() const;
+  const Mat4& localToWorld() const {
+    if (_worldDirty) [[unlikely]] {
+      UpdateWorld();
+    }
+    return _localToWorld;
+  }
+  const Mat4& worldToLocal() const {
+    if (_worldDirty || _inverseDirty) [[unlikely]] {
+      RefreshInverse();
+    }
+    return _worldToLocal;
+  }
   Vec3 TransformPoint(Vec3 local) const { return localToWorld().TransformPoint(local); }
   Vec3 TransformDirection(Vec3 local) const { return rotation() * local; }
   Vec3 InverseTransformPoint(Vec3 world) const { return worldToLocal().TransformPoint(world); }
@@ -92,8 +114,20 @@ class SceneNode final : public Component {
     }
   }
   void InvalidateChildren();
+  // A move alone: the world matrices of this node and all below it change, their world rotations do not, so a body
+  // that reads a drifting node's rotation every step finds it still worked out.
+  void InvalidatePosition() {
+    ++_version;
+    _worldDirty = true;
+    if (_hasChildren) {
+      InvalidateChildrenPosition();
+    }
+  }
+  void InvalidateChildrenPosition();
   void DetachChild(SceneNode& child);
   void UpdateWorld() const;
+  void RefreshInverse() const;
+  void RefreshRotation() const;
 
   // The version first, beside what a move or a body's read of the world rotation touches (the local position and
   // rotation, the parent, the world rotation, whether there are children): whoever watches a node for moves reads it

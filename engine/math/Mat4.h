@@ -34,7 +34,11 @@ struct Mat4 {
   bool operator==(const Mat4&) const = default;
 
   // Affine: uses the upper 3x4 part, as for TRS matrices; projective matrices go through MultiplyPoint4.
-  Vec3 TransformPoint(Vec3 p) const;
+  // Inline: a child's every world write goes through its parent's inverse.
+  Vec3 TransformPoint(Vec3 p) const {
+    return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+            m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
+  }
   // Rotation and scale only, no translation.
   Vec3 TransformVector(Vec3 v) const;
   Vec4 MultiplyPoint4(Vec3 p) const;

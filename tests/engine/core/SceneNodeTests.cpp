@@ -34,6 +34,28 @@ TEST_F(SceneNodeTest, WorldValuesComposeThroughTheParent) {
   ExpectNear(child.localPosition(), {10, 0, 0}, "and into the parent's new space once it moved");
 }
 
+// A move keeps the world rotations worked out below the moved node; a turn anywhere above must still reach them.
+TEST_F(SceneNodeTest, WorldRotationFollowsEveryTurnAboveAfterMoves) {
+  Engine::SceneNode& grandchild = runtime.CreateObject("Grandchild").node();
+  child.SetParent(&parent, false);
+  grandchild.SetParent(&child, false);
+  child.SetLocalRotation(Quat::Euler(0, 0, 90));
+  ExpectNear(grandchild.up(), {-1, 0, 0}, "the child's turn");
+  parent.SetPosition({3, 0, 0});
+  child.SetPosition({0, 1, 0});
+  ExpectNear(grandchild.up(), {-1, 0, 0}, "moves turn nothing");
+  ExpectNear(grandchild.position(), {0, 1, 0}, "but carry the grandchild along");
+  parent.SetRotation(Quat::Euler(0, 0, 90));
+  ExpectNear(grandchild.up(), {0, -1, 0}, "a turn at the top after the moves reaches the grandchild");
+  child.SetPosition({0, 2, 0});
+  child.SetLocalRotation(Quat::Identity());
+  ExpectNear(grandchild.up(), {-1, 0, 0}, "and so does a turn of the moved node itself");
+  const Quat before = grandchild.rotation();
+  grandchild.SetLocalPosition({1, 0, 0});
+  EXPECT_TRUE(grandchild.rotation() == before);
+  ExpectNear(grandchild.position(), child.TransformPoint({1, 0, 0}), "its own move");
+}
+
 TEST_F(SceneNodeTest, SetParentKeepsWorldOrLocalValues) {
   parent.SetLocal({5, 0, 0}, Quat::Euler(0, 0, 90), {1, 1, 1});
   child.SetLocalPosition({1, 2, 3});
