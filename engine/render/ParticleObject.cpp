@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Clock.h"
@@ -134,6 +135,19 @@ ColorRGBA ParticleObject::ColorOf(const Particle& p) const {
 }
 
 void ParticleObject::OnFrame() {
+  // The frame pass calls the playing bursts in the order they were enabled, the order of the drawn list too: a
+  // thousand bursts (a second's landed debris dust) each wait on memory for their own fields, so each asks for those
+  // of the burst a few places on.
+  if (_listIndex != NotListed) {
+    const std::vector<ParticleObject*>& drawn = ParticleObjectList::items();
+    const std::size_t ahead = static_cast<std::size_t>(_listIndex) + PrefetchDistance;
+    if (ahead < drawn.size()) {
+      if (const ParticleObject* next = drawn[ahead]) {
+        __builtin_prefetch(&next->drag);
+        __builtin_prefetch(&next->_run);
+      }
+    }
+  }
   if (_playPending) {
     _playPending = false;
     Play();

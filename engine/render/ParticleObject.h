@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -81,6 +82,7 @@ class ParticleObject : public Behaviour {
  private:
   friend class ParticleObjectList;
   static constexpr std::uint32_t NotListed = UINT32_MAX;
+  static constexpr std::size_t PrefetchDistance = 4;
 
   void Emit();
   // The renderers walk only the particle objects that are playing: the list holds exactly those, in the order they
