@@ -99,7 +99,6 @@ void BodyImpl::TeleportToNode() {
   const btTransform t = ToBt(node->position(), node->rotation());
   body.setWorldTransform(t);
   body.setInterpolationWorldTransform(t);
-  kinematicTarget = t;
   MarkSynced();
 }
 

@@ -32,8 +32,9 @@ class BodyImpl final : public btMotionState, public BulletPooled {
   BodyImpl(const BodyImpl&) = delete;
   BodyImpl& operator=(const BodyImpl&) = delete;
 
-  // Bullet reads a kinematic body's target here, and the initial transform.
-  void getWorldTransform(btTransform& transform) const override { transform = kinematicTarget; }
+  // Bullet reads a kinematic body's target here (and the initial transform): where its node was put last, which is
+  // the Bullet body's own transform, set by the engine alone for a kinematic body.
+  void getWorldTransform(btTransform& transform) const override { transform = body.getWorldTransform(); }
   void setWorldTransform(const btTransform& transform) override { WriteNode(transform); }
 
   // Sets the collision shape from the solid parts (which must have their shapes): the single part itself when it sits
@@ -99,7 +100,6 @@ class BodyImpl final : public btMotionState, public BulletPooled {
   std::size_t registryIndex = NoIndex;
   Vec3 movePosition;
   Quat moveRotation;
-  btTransform kinematicTarget = btTransform::getIdentity();
   btRigidBody body;
 
  private:
