@@ -559,7 +559,11 @@ void WorldImpl::PrepareBody(BodyImpl& b, float dt) {
 void WorldImpl::IntegrateOutside(BodyImpl& b, float dt) {
   // What Bullet's own pipeline does to a body that touches nothing, step for step.
   btRigidBody& body = b.body;
-  body.applyGravity();
+  // Without gravity (a sinking cube) it would add a zero to the forces, which changes nothing: they start from zero
+  // and only ever grow by additions, so they never hold the one value adding zero would change, a negative zero.
+  if (!body.getGravity().isZero()) {
+    body.applyGravity();
+  }
   const float drag = b.drag;
   if (drag > 0.0f) {
     const btVector3 a = body.getTotalForce() * body.getInvMass();
