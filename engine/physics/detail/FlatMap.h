@@ -14,6 +14,23 @@ inline std::uint64_t MixBits(std::uint64_t x) {
   return x;
 }
 
+// Swaps a probed table for an empty one of twice the size (64 slots at first) and returns the old slots, whose used
+// entries the caller inserts again.
+template <class Slot>
+std::vector<Slot> TakeForGrowth(std::vector<Slot>& slots) {
+  std::vector<Slot> old;
+  old.swap(slots);
+  slots.resize(old.empty() ? 64 : old.size() * 2);
+  return old;
+}
+
+// Backward-shift erasure in a linearly probed table of power-of-two size: whether the entry at `j`, whose home slot is
+// `home`, stays where it is when slot `hole` (before `j` in its probe run) empties. It must move into the hole unless
+// its home lies cyclically after the hole, up to `j`.
+inline bool ProbeRunKeeps(std::size_t hole, std::size_t home, std::size_t j) {
+  return hole <= j ? (hole < home && home <= j) : (hole < home || home <= j);
+}
+
 // An open-addressing hash map for the contact bookkeeping: it allocates only when it grows, so that pairs coming and
 // going in steady play cost no heap traffic (std::unordered_map allocates a node per insertion). Linear probing with
 // backward-shift erasure keeps lookups short without tombstones. Never iterated: nothing may depend on its order.
@@ -65,9 +82,7 @@ class FlatMap {
     // Pull later entries of the probe run back into the hole so that every entry stays reachable from its home slot.
     std::size_t hole = i;
     for (std::size_t j = Next(hole); _slots[j].used; j = Next(j)) {
-      const std::size_t home = Home(_slots[j].key);
-      const bool between = hole <= j ? (hole < home && home <= j) : (hole < home || home <= j);
-      if (!between) {
+      if (!ProbeRunKeeps(hole, Home(_slots[j].key), j)) {
         _slots[hole] = _slots[j];
         hole = j;
       }
@@ -97,9 +112,7 @@ class FlatMap {
   std::size_t Next(std::size_t i) const { return (i + 1) & (_slots.size() - 1); }
 
   void Grow() {
-    std::vector<Slot> old;
-    old.swap(_slots);
-    _slots.resize(old.empty() ? 64 : old.size() * 2);
+    const std::vector<Slot> old = TakeForGrowth(_slots);
     _count = 0;
     for (const Slot& s : old) {
       if (s.used) {

@@ -49,6 +49,13 @@ void OnManifoldEnded(btPersistentManifold* const& manifold) {
   }
 }
 
+// Bullet leaves a manifold's companion ids to its user: it zeroes them when it makes the manifold and otherwise only
+// saves them when it serialises a world. The first holds the index of the pair the manifold counts for, plus one (0:
+// not counted), so that a manifold's events reach their pair record without a look-up.
+int& CountedPairOf(btPersistentManifold* manifold) {
+  return manifold->m_companionIdA;
+}
+
 // What attachedRigidBody gives, read straight from the collider's Bullet side.
 RigidBody* BodyOf(const Collider* collider) {
   if (collider == nullptr) {
@@ -79,17 +86,22 @@ ReceiverList* OwnReceivers(const Collider* self, const SceneObject& object, bool
 
 }  // namespace
 
+PairTracker::Key PairTracker::KeyOf(const Pair& p) {
+  return KeyOf(Packed(p.a.id()), Packed(p.b.id()));
+}
+
 void PairTracker::InstallCallbacks() {
   gContactStartedCallback = OnManifoldStarted;
   gContactEndedCallback = OnManifoldEnded;
 }
 
 std::uint32_t PairTracker::FindOrAdd(Collider& c0, Collider& c1) {
-  const std::uint64_t k0 = Packed(c0.id());
-  const std::uint64_t k1 = Packed(c1.id());
-  const Key key = k0 < k1 ? Key{k0, k1} : Key{k1, k0};
-  if (const std::uint32_t* found = _pairIndex.Find(key)) {
-    return *found;
+  const Key key = KeyOf(Packed(c0.id()), Packed(c1.id()));
+  const std::uint32_t hash = HashOf(key);
+  const std::uint32_t found =
+      _pairIndex.Find(hash, [this, &key](std::uint32_t index) { return KeyOf(_pairs[index]) == key; });
+  if (found != RecordIndex::NoRecord) {
+    return found;
   }
   std::uint32_t index;
   if (!_freePairs.empty()) {
@@ -106,12 +118,11 @@ std::uint32_t PairTracker::FindOrAdd(Collider& c0, Collider& c1) {
   }
   Pair& p = _pairs[index];
   p = Pair{};
-  p.key = key;
   // Sides follow Bullet's order of the first manifold (the collider that joined the world first comes first), which
   // depends on the scene alone; object ids are recycled and would not.
   p.a = &c0;
   p.b = &c1;
-  _pairIndex.Insert(key, index);
+  _pairIndex.Insert(hash, index);
   return index;
 }
 
@@ -125,8 +136,8 @@ void PairTracker::Started(btPersistentManifold* manifold) {
   if (c0 == nullptr || c1 == nullptr || c0 == c1) {
     return;
   }
-  const auto key = reinterpret_cast<std::uintptr_t>(manifold);
-  if (_manifoldPair.Find(key) != nullptr) {
+  int& counted = CountedPairOf(manifold);
+  if (counted != 0) {
     return;
   }
   const std::uint32_t index = FindOrAdd(c0->owner, c1->owner);
@@ -135,7 +146,7 @@ void PairTracker::Started(btPersistentManifold* manifold) {
   p.manifold = manifold;
   // By id: c0 is live, so an equal id is the same collider, and the registry need not be asked.
   p.aIsBody0 = p.a.id() == c0->owner.id();
-  _manifoldPair.Insert(key, index);
+  counted = static_cast<int>(index) + 1;
   MarkDirty(index);
 }
 
@@ -143,13 +154,12 @@ void PairTracker::Ended(btPersistentManifold* manifold) {
   if (_muted) {
     return;
   }
-  const auto key = reinterpret_cast<std::uintptr_t>(manifold);
-  const std::uint32_t* found = _manifoldPair.Find(key);
-  if (found == nullptr) {
+  int& counted = CountedPairOf(manifold);
+  if (counted == 0) {
     return;
   }
-  const std::uint32_t index = *found;
-  _manifoldPair.Erase(key);
+  const auto index = static_cast<std::uint32_t>(counted - 1);
+  counted = 0;
   Pair& p = _pairs[index];
   --p.manifolds;
   if (p.manifold == manifold) {
@@ -167,7 +177,7 @@ void PairTracker::MarkDirty(std::uint32_t index) {
 }
 
 void PairTracker::Release(std::uint32_t index) {
-  _pairIndex.Erase(_pairs[index].key);
+  _pairIndex.Erase(HashOf(KeyOf(_pairs[index])), index);
   _pairs[index] = Pair{};
   _freePairs.push_back(index);
 }

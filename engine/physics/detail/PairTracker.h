@@ -9,7 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/IPairObserver.h"
-#include "engine/physics/detail/FlatMap.h"
+#include "engine/physics/detail/RecordIndex.h"
 
 namespace Engine::Detail {
 
@@ -39,29 +39,28 @@ class PairTracker {
     std::uint64_t b = 0;
     bool operator==(const Key&) const = default;
   };
-  struct KeyHash {
-    std::uint64_t operator()(const Key& k) const { return MixBits(k.a ^ MixBits(k.b)); }
-  };
-  struct PointerHash {
-    std::uint64_t operator()(std::uintptr_t p) const { return MixBits(p); }
-  };
   // The objects that hear about one collider of the pair: its own and, when different, its body's.
   struct Side {
     Ref<SceneObject> object;
     Ref<SceneObject> bodyObject;
   };
+  // The fields every event and flush reads come first; the sides are read only when a begin or an end is delivered.
   struct Pair {
-    Key key;
     Ref<Collider> a;
     Ref<Collider> b;
     btPersistentManifold* manifold = nullptr;  // one live manifold of the pair, for contact points
-    bool aIsBody0 = true;                      // which end of `manifold` is a
     int manifolds = 0;
+    bool aIsBody0 = true;  // which end of `manifold` is a
     bool reported = false;
     bool reportedTrigger = false;
     bool dirty = false;
     Side sides[2];
   };
+
+  // The pair's key is its colliders' ids, which its references keep.
+  static Key KeyOf(std::uint64_t a, std::uint64_t b) { return a < b ? Key{a, b} : Key{b, a}; }
+  static Key KeyOf(const Pair& p);
+  static std::uint32_t HashOf(const Key& k) { return static_cast<std::uint32_t>(MixBits(k.a ^ MixBits(k.b))); }
 
   std::uint32_t FindOrAdd(Collider& c0, Collider& c1);
   void MarkDirty(std::uint32_t index);
@@ -72,8 +71,7 @@ class PairTracker {
   // The record for one side; `bodies` are the bodies of a and b.
   Contact MakeContact(const Pair& pair, int side, bool begin, RigidBody* const bodies[2]) const;
 
-  FlatMap<Key, std::uint32_t, KeyHash> _pairIndex;
-  FlatMap<std::uintptr_t, std::uint32_t, PointerHash> _manifoldPair;
+  RecordIndex _pairIndex;  // pairs by key
   std::vector<Pair> _pairs;
   std::vector<std::uint32_t> _freePairs;
   std::vector<std::uint32_t> _dirty;
