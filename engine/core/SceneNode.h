@@ -96,7 +96,13 @@ class SceneNode final : public Component {
   // renderers compare it to what they saw last.
   std::uint32_t transformVersion() const { return _version; }
   // For passes over many nodes that read the version of each: asks the memory for it ahead of time.
-  void PrefetchVersion() const { __builtin_prefetch(&_version); }
+  // Asks the memory for what a move reads and writes of this node, and what a watcher of its moves reads: the version
+  // with the local values, the parent and the world rotation, then the children. For passes over thousands of nodes,
+  // a few places ahead of the one at hand.
+  void PrefetchMoveFields() const {
+    __builtin_prefetch(&_version);
+    __builtin_prefetch(&_children);
+  }
 
   std::unique_ptr<Component> MakeEmpty() const override;
   void CopyFieldsFrom(const Component& original) override;

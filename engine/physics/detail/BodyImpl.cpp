@@ -130,9 +130,7 @@ void BodyImpl::Prefetch() const {
 }
 
 void BodyImpl::PrefetchNode() const {
-  node->PrefetchVersion();
-  // A write to the node reaches its children too.
-  __builtin_prefetch(&node->children());
+  node->PrefetchMoveFields();
   if (tag.collider != nullptr) {
     __builtin_prefetch(tag.collider);
   }

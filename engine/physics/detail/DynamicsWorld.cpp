@@ -51,8 +51,7 @@ void DynamicsWorld::synchronizeMotionStates() {
       if (HandsOver(*ahead)) {
         const auto* record = static_cast<const BodyImpl*>(ahead->getMotionState());
         if (record != nullptr && record->node != nullptr) {
-          record->node->PrefetchVersion();
-          __builtin_prefetch(&record->node->children());
+          record->node->PrefetchMoveFields();
         }
       }
     }

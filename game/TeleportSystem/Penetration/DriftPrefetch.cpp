@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/SceneNode.h"
+
 namespace Ostwick::TeleportSystem::Penetration {
 
 void DriftPrefetch::Step(std::int64_t frame, const Engine::SceneNode& own) {
@@ -26,10 +28,7 @@ void DriftPrefetch::Step(std::int64_t frame, const Engine::SceneNode& own) {
     at = _count + _skipped;
   }
   if (at + Distance < _lastCount) {
-    // The node's transform fields lie past its component header, within its second 64 bytes.
-    const char* node = reinterpret_cast<const char*>(last[at + Distance]);
-    __builtin_prefetch(node + 64, 1);
-    __builtin_prefetch(node + 127, 1);
+    last[at + Distance]->PrefetchMoveFields();
   }
   if (_count < Capacity) {
     _nodes[_write][_count++] = &own;
