@@ -143,7 +143,6 @@ void ParticleObject::OnFrame() {
     const std::size_t ahead = static_cast<std::size_t>(_listIndex) + PrefetchDistance;
     if (ahead < drawn.size()) {
       if (const ParticleObject* next = drawn[ahead]) {
-        __builtin_prefetch(&next->drag);
         __builtin_prefetch(&next->_run);
       }
     }

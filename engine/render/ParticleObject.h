@@ -19,7 +19,7 @@ class Fields;
 // Bursts of small particles thrown out from its node: each lives a random lifetime, starts at a random speed in a
 // cone around the node's +y, falls under gravity, and changes size and colour over its life. Particles live in world
 // space, so moving the node later does not drag them along. The simulation runs in scaled time.
-class ParticleObject : public Behaviour {
+class alignas(64) ParticleObject : public Behaviour {
  public:
   enum class RenderMode {
     Billboard,  // soft round dots facing the camera
@@ -28,11 +28,30 @@ class ParticleObject : public Behaviour {
 
   using Particle = Engine::Particle;
 
+ private:
+  // What a playing burst reads every frame comes first: on a line-aligned object these share the line of the
+  // behaviour's own state, so that a frame of a thousand bursts costs one line of each object (and the one of its
+  // vtable pointer) besides their particles.
+  ParticleRun _run;
+  std::uint32_t _listIndex = NotListed;  // in ParticleObjectList
+  float _sinceBurst = 0.0f;
+  bool _repeating = false;
+  bool _hasPlayed = false;
+  bool _playPending = false;
+
+ public:
+  // Once the last burst has died out, the object destroys itself (for bursts copied from templates).
+  bool destroyOnFinish = false;
+  // Times the downward 9.81 m/s^2.
+  float gravity = 1.0f;
+  // Velocity lost per second, as a fraction.
+  float drag = 0.0f;
+  // Seconds between bursts; 0 for a single burst.
+  float repeatInterval = 0.0f;
+
   int count = 20;
   // The first burst comes at the first frame after the object is enabled.
   bool playOnEnable = true;
-  // Seconds between bursts; 0 for a single burst.
-  float repeatInterval = 0.0f;
   float minLifetime = 0.6f;
   float maxLifetime = 1.0f;
   float minSpeed = 2.0f;
@@ -43,17 +62,11 @@ class ParticleObject : public Behaviour {
   Curve sizeOverLifetime = Curve::Linear(0.0f, 1.0f, 1.0f, 0.0f);
   ColorRGBA startColor = ColorRGBA::White();
   ColorRGBA endColor = {1, 1, 1, 0};
-  // Times the downward 9.81 m/s^2.
-  float gravity = 1.0f;
-  // Velocity lost per second, as a fraction.
-  float drag = 0.0f;
   // Half angle of the cone of directions around the node's +y; 180 throws in every direction.
   float spreadAngle = 45.0f;
   // Particles start anywhere within this distance of the node.
   float radius = 0.0f;
   RenderMode renderMode = RenderMode::Billboard;
-  // Once the last burst has died out, the object destroys itself (for bursts copied from templates).
-  bool destroyOnFinish = false;
 
   // Emits a burst now (starting the repeat timer over).
   void Play();
@@ -92,13 +105,7 @@ class ParticleObject : public Behaviour {
   void Advance(float dt);
   float Random01();
 
-  ParticleRun _run;
-  bool _repeating = false;
-  bool _hasPlayed = false;
-  bool _playPending = false;
-  std::uint32_t _listIndex = NotListed;  // in ParticleObjectList
   std::uint64_t _enabledAt = 0;
-  float _sinceBurst = 0.0f;
   std::uint32_t _seed = 0;
 };
 
