@@ -4,18 +4,20 @@
 
 namespace Engine {
 
-// Calls `f(particle, size, colour)` for every particle of a runtime's particle objects drawn as `mode` that has a size
-// now: what the batches of both particle looks draw.
+// Calls `f(particle, look, size, colour)` for every particle of a runtime's particle objects drawn as `mode` that has a
+// size now: what the batches of both render modes draw.
 template <class F>
 void ForEachDrawnParticle(const Runtime* runtime, ParticleObject::RenderMode mode, F&& f) {
   for (const ParticleObject* p : ParticleObjectList::items()) {
     if (p == nullptr || p->runtime() != runtime || p->renderMode != mode) {
       continue;
     }
-    for (const ParticleObject::Particle& particle : p->particles()) {
-      const float size = p->SizeOf(particle);
+    const std::span<const Particle> particles = p->particles();
+    const std::span<const ParticleLook> looks = p->looks();
+    for (std::size_t i = 0; i < particles.size(); ++i) {
+      const float size = p->SizeOf(particles[i], looks[i]);
       if (size > 0.0f) {
-        f(particle, size, p->ColorOf(particle));
+        f(particles[i], looks[i], size, p->ColorOf(particles[i]));
       }
     }
   }

@@ -110,7 +110,8 @@ void ParticleObject::Emit() {
   const Vec3 origin = n0.position();
   const Quat rotation = n0.rotation();
   const float cosSpread = std::cos(Clamp(spreadAngle, 0.0f, 180.0f) * Deg2Rad);
-  for (Particle& fresh : ParticleStore::Extend(_run, static_cast<std::uint32_t>(std::max(count, 0)))) {
+  const ParticleStore::Fresh fresh = ParticleStore::Extend(_run, static_cast<std::uint32_t>(std::max(count, 0)));
+  for (std::size_t i = 0; i < fresh.particles.size(); ++i) {
     // A uniform direction in the cone: uniform in cos(angle) and in the turn around the axis.
     const float cosA = LerpUnclamped(1.0f, cosSpread, Random01());
     const float sinA = std::sqrt(std::max(0.0f, 1.0f - cosA * cosA));
@@ -120,14 +121,15 @@ void ParticleObject::Emit() {
     p.position = origin + dir * (radius * Random01());
     p.velocity = dir * LerpUnclamped(minSpeed, maxSpeed, Random01());
     p.lifetime = std::max(LerpUnclamped(minLifetime, maxLifetime, Random01()), 1e-3f);
-    p.size = LerpUnclamped(minSize, maxSize, Random01());
-    p.spin = Random01() * 360.0f;
-    fresh = p;
+    fresh.particles[i] = p;
+    ParticleLook& look = fresh.looks[i];
+    look.size = LerpUnclamped(minSize, maxSize, Random01());
+    look.spin = Random01() * 360.0f;
   }
 }
 
-float ParticleObject::SizeOf(const Particle& p) const {
-  return p.size * sizeOverLifetime.Evaluate(p.age / p.lifetime);
+float ParticleObject::SizeOf(const Particle& p, const ParticleLook& look) const {
+  return look.size * sizeOverLifetime.Evaluate(p.age / p.lifetime);
 }
 
 ColorRGBA ParticleObject::ColorOf(const Particle& p) const {
@@ -173,8 +175,9 @@ void ParticleObject::Advance(float dt) {
   const Vec3 fall{0.0f, -9.81f * gravity * dt, 0.0f};
   // One pass: the survivors move down over the ones that died, in their order. Each particle is read into locals
   // and written once as a whole: a copy read back from memory right after its age was stored would wait for that
-  // store on every particle.
+  // store on every particle. Their looks are read only behind a particle that died, to move down with them.
   Particle* const first = ParticleStore::Of(_run).data();
+  ParticleLook* const looks = ParticleStore::LooksOf(_run).data();
   const std::uint32_t n = _run.count;
   std::uint32_t kept = 0;
   for (std::uint32_t i = 0; i < n; ++i) {
@@ -185,7 +188,11 @@ void ParticleObject::Advance(float dt) {
     }
     p.velocity = (p.velocity + fall) * damping;
     p.position += p.velocity * dt;
-    first[kept++] = p;
+    first[kept] = p;
+    if (kept != i) {
+      looks[kept] = looks[i];
+    }
+    ++kept;
   }
   ParticleStore::Truncate(_run, kept);
 

@@ -76,10 +76,11 @@ class alignas(64) ParticleObject : public Behaviour {
   // While bursts are due or particles are alive.
   bool isPlaying() const { return _repeating || _run.count > 0; }
   int aliveCount() const { return static_cast<int>(_run.count); }
-  // In the shared store: valid until a particle object emits.
+  // In the shared store: valid until a particle object emits. The looks are those of the particles at the same places.
   std::span<const Particle> particles() const { return ParticleStore::Of(_run); }
-  // Size factor and colour of a particle at its current age.
-  float SizeOf(const Particle& p) const;
+  std::span<const ParticleLook> looks() const { return ParticleStore::LooksOf(_run); }
+  // Size and colour of a particle at its current age.
+  float SizeOf(const Particle& p, const ParticleLook& look) const;
   ColorRGBA ColorOf(const Particle& p) const;
 
   static void Describe(Fields<ParticleObject>& f);

@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-std::span<Particle> ParticleStore::Extend(ParticleRun& run, std::uint32_t n) {
+ParticleStore::Fresh ParticleStore::Extend(ParticleRun& run, std::uint32_t n) {
   if (n == 0) {
     return {};
   }
@@ -15,18 +15,18 @@ std::span<Particle> ParticleStore::Extend(ParticleRun& run, std::uint32_t n) {
     run.slot = static_cast<std::uint32_t>(_runs.size());
     _runs.push_back(&run);
   } else if (run.slot + 1 != _runs.size()) {
-    std::copy_n(_particles.begin() + run.first, run.count, _particles.begin() + _end);
+    Move(run.first, run.count, _end);
     _runs[run.slot] = nullptr;
     run.first = _end;
     run.slot = static_cast<std::uint32_t>(_runs.size());
     _runs.push_back(&run);
     _end += run.count;
   }
-  Particle* const fresh = _particles.data() + _end;
+  const Fresh fresh{{_particles.data() + _end, n}, {_looks.data() + _end, n}};
   run.count += n;
   _end += n;
   _live += n;
-  return {fresh, n};
+  return fresh;
 }
 
 void ParticleStore::Truncate(ParticleRun& run, std::uint32_t count) {
@@ -60,6 +60,7 @@ void ParticleStore::MakeRoom(std::size_t n) {
   const std::size_t wanted = 2 * (_live + n);
   if (wanted > _particles.size()) {
     _particles.resize(std::max<std::size_t>(wanted, 256));
+    _looks.resize(_particles.size());
   }
 }
 
@@ -72,7 +73,7 @@ void ParticleStore::CloseGaps() {
     }
     if (run->first != out) {
       // Downwards: a run may overlap its old place.
-      std::copy_n(_particles.begin() + run->first, run->count, _particles.begin() + out);
+      Move(run->first, run->count, out);
     }
     run->first = out;
     run->slot = static_cast<std::uint32_t>(kept);
@@ -81,6 +82,11 @@ void ParticleStore::CloseGaps() {
   }
   _runs.resize(kept);
   _end = out;
+}
+
+void ParticleStore::Move(std::uint32_t from, std::uint32_t n, std::uint32_t to) {
+  std::copy_n(_particles.begin() + from, n, _particles.begin() + to);
+  std::copy_n(_looks.begin() + from, n, _looks.begin() + to);
 }
 
 }  // namespace Engine

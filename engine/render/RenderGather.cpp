@@ -90,9 +90,9 @@ void RenderGather::CollectParticleCubes(const Runtime* runtime) {
   const Mesh* cube = Mesh::Cube().get();
   ForEachDrawnParticle(
       runtime, ParticleObject::RenderMode::Cube,
-      [&](const ParticleObject::Particle& particle, float size, ColorRGBA c) {
-        const Mat4 model = Mat4::TRS(particle.position, Quat::Euler(particle.spin, particle.spin * 0.7f, 0.0f),
-                                     Vec3{size, size, size});
+      [&](const Particle& particle, const ParticleLook& look, float size, ColorRGBA c) {
+        const Mat4 model =
+            Mat4::TRS(particle.position, Quat::Euler(look.spin, look.spin * 0.7f, 0.0f), Vec3{size, size, size});
         const float color[4] = {c.r, c.g, c.b, c.a};
         const float extra[4] = {0.0f, 0.0f, 0.0f, LitFlag + ReceiveShadowsFlag};
         _entries.push_back({particle.position, size, static_cast<std::uint32_t>(_drawables.size()), 1, true, false});

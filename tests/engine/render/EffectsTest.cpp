@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Runtime.h"
@@ -30,11 +31,38 @@ TEST(ParticleObject, BurstLivesItsLifetimeFallsAndDestroysItsObjectWhenAsked) {
   runtime.Tick(0.25f);
   ASSERT_EQ(p.aliveCount(), 30);
   EXPECT_LT(p.particles()[0].position.y, 5.0f);
-  EXPECT_NEAR(p.SizeOf(p.particles()[0]) / p.particles()[0].size, 0.5f, 1e-4f);
+  EXPECT_NEAR(p.SizeOf(p.particles()[0], p.looks()[0]) / p.looks()[0].size, 0.5f, 1e-4f);
   runtime.Tick(0.2f);
   EXPECT_TRUE(Object::IsLive(id));
   runtime.Tick(0.1f);
   EXPECT_FALSE(Object::IsLive(id));
+}
+
+// Particles die in any order within a burst; the survivors keep the look each was thrown out with.
+TEST(ParticleObject, SurvivorsKeepTheirLooksWhenOthersDie) {
+  Runtime runtime;
+  auto& p = runtime.CreateObject("Burst").AddComponent<ParticleObject>();
+  p.count = 40;
+  p.minLifetime = 0.05f;
+  p.maxLifetime = 1.0f;
+  p.minSize = 0.1f;
+  p.maxSize = 2.0f;
+  runtime.Tick(0.01f);
+  std::vector<std::pair<float, float>> thrown;  // lifetime and size of each particle, in their order
+  for (std::size_t i = 0; i < p.particles().size(); ++i) {
+    thrown.emplace_back(p.particles()[i].lifetime, p.looks()[i].size);
+  }
+  ASSERT_EQ(thrown.size(), 40u);
+  runtime.Tick(0.5f);
+  std::vector<std::pair<float, float>> now;
+  for (std::size_t i = 0; i < p.particles().size(); ++i) {
+    now.emplace_back(p.particles()[i].lifetime, p.looks()[i].size);
+  }
+  ASSERT_GT(now.size(), 0u);
+  const float age = p.particles()[0].age;
+  std::erase_if(thrown, [age](const auto& t) { return t.first <= age; });
+  ASSERT_LT(now.size(), 40u);
+  EXPECT_EQ(now, thrown);
 }
 
 TEST(ParticleObject, RepeatingBurstsUntilStopped) {
@@ -161,8 +189,9 @@ TEST(ParticleObject, SameSceneGivesTheSameBurst) {
   EXPECT_EQ(run(), run());
 }
 
-// Every run keeps its own particles, in their order, through all that moves them in the shared block: a run growing
-// while another follows it, gaps closed when the block is full, the block growing, runs released in any order.
+// Every run keeps its own particles and their looks, in their order, through all that moves them in the shared block:
+// a run growing while another follows it, gaps closed when the block is full, the block growing, runs released in any
+// order.
 TEST(ParticleStore, RunsKeepTheirParticlesWhileOthersComeGoAndMove) {
   constexpr std::uint32_t Runs = 40;
   std::vector<ParticleRun> runs(Runs);
@@ -177,9 +206,11 @@ TEST(ParticleStore, RunsKeepTheirParticlesWhileOthersComeGoAndMove) {
   for (int step = 0; step < 3000; ++step) {
     const std::uint32_t r = next(Runs);
     if (next(3) != 0) {
-      for (Particle& p : ParticleStore::Extend(runs[r], 1 + next(24))) {
-        p = Particle{};
-        p.age = ++mark;
+      const ParticleStore::Fresh fresh = ParticleStore::Extend(runs[r], 1 + next(24));
+      for (std::size_t i = 0; i < fresh.particles.size(); ++i) {
+        fresh.particles[i] = Particle{};
+        fresh.particles[i].age = ++mark;
+        fresh.looks[i] = {-mark, 0.0f};
         expected[r].push_back(mark);
       }
     } else {
@@ -193,6 +224,11 @@ TEST(ParticleStore, RunsKeepTheirParticlesWhileOthersComeGoAndMove) {
         ages.push_back(p.age);
       }
       ASSERT_EQ(ages, expected[i]) << "run " << i << " after step " << step;
+      std::vector<float> sizes;
+      for (const ParticleLook& look : ParticleStore::LooksOf(runs[i])) {
+        sizes.push_back(-look.size);
+      }
+      ASSERT_EQ(sizes, expected[i]) << "the looks of run " << i << " after step " << step;
     }
   }
   EXPECT_GT(ParticleStore::capacity(), capacityBefore) << "the block grew on the way";
