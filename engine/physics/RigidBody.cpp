@@ -42,6 +42,9 @@ void RigidBody::SetDrag(float drag) {
   }
   _drag = drag;
   _impl->drag = drag;
+  if (_impl->world != nullptr) {
+    _impl->world->RefreshSlot(*_impl);
+  }
 }
 
 void RigidBody::SetKinematic(bool kinematic) {
@@ -158,6 +161,7 @@ void RigidBody::MovePosition(Vec3 position) {
   }
   _impl->movePosition = position;
   _impl->hasMovePosition = true;
+  _impl->world->RefreshSlot(*_impl);
 }
 
 void RigidBody::MoveRotation(Quat rotation) {
@@ -167,6 +171,7 @@ void RigidBody::MoveRotation(Quat rotation) {
   }
   _impl->moveRotation = rotation.Normalized();
   _impl->hasMoveRotation = true;
+  _impl->world->RefreshSlot(*_impl);
 }
 
 PhysicsWorld* RigidBody::world() const {
@@ -180,6 +185,9 @@ void RigidBody::CopyFieldsFrom(const Component& original) {
     _mass = b->_mass;
     _drag = b->_drag;
     _impl->drag = _drag;
+    if (_impl->world != nullptr) {
+      _impl->world->RefreshSlot(*_impl);
+    }
     _useGravity = b->_useGravity;
     _freezeRotation = b->_freezeRotation;
     if (b->_isKinematic != _isKinematic) {

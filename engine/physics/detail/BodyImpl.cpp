@@ -8,6 +8,7 @@
 #include "engine/physics/detail/BulletMemory.h"
 #include "engine/physics/detail/ColliderImpl.h"
 #include "engine/physics/detail/CollisionObjectFields.h"
+#include "engine/physics/detail/WorldImpl.h"
 
 namespace Engine::Detail {
 namespace {
@@ -108,7 +109,16 @@ void BodyImpl::WriteNode(const btTransform& transform) {
 }
 
 void BodyImpl::MarkSynced() {
-  syncedVersion = node->transformVersion();
+  if (world == nullptr) {
+    return;
+  }
+  BodySlot& slot = world->Slot(registryIndex);
+  slot.syncedVersion = node->transformVersion();
+  // The slot says whether there is more to do, so that a body without parts or triggers reads no further line of
+  // its record.
+  if (!slot.Has(BodySlot::Parts)) {
+    return;
+  }
   if (_compound) {
     for (ColliderImpl* part : solids) {
       part->syncedVersion = part->nodeVersion();
@@ -120,21 +130,9 @@ void BodyImpl::MarkSynced() {
   }
 }
 
-void BodyImpl::Prefetch() const {
-  // The first 128 bytes, wherever the lines fall.
-  __builtin_prefetch(this);
-  __builtin_prefetch(reinterpret_cast<const char*>(this) + 64);
-  __builtin_prefetch(reinterpret_cast<const char*>(this) + 127);
+void BodyImpl::PrefetchBullet(bool integratedOutside) const {
   __builtin_prefetch(CollisionObjectFields::ActivationState(body));
-  __builtin_prefetch(&body.getLinearVelocity());
-}
-
-void BodyImpl::PrefetchNode() const {
-  node->PrefetchMoveFields();
-  if (tag.collider != nullptr) {
-    __builtin_prefetch(tag.collider);
-  }
-  if (!inCollisionWorld && !_kinematic) {
+  if (integratedOutside) {
     // Integrated by the world itself this step, which reads and writes the Bullet body from its transforms to its
     // forces; the solver's fields behind them stay untouched outside the collision world.
     const char* bytes = reinterpret_cast<const char*>(&body);
@@ -143,6 +141,8 @@ void BodyImpl::PrefetchNode() const {
       __builtin_prefetch(bytes);
     }
     __builtin_prefetch(end - 1);
+  } else {
+    __builtin_prefetch(&body.getLinearVelocity());
   }
 }
 
@@ -159,10 +159,7 @@ bool BodyImpl::PartsReshaped() const {
   return tag.collider != nullptr && tag.collider->ShapeOutdated();
 }
 
-bool BodyImpl::NodeMoved() const {
-  if (node->transformVersion() != syncedVersion) {
-    return true;
-  }
+bool BodyImpl::PartsMoved() const {
   if (_compound) {
     for (const ColliderImpl* part : solids) {
       if (part->nodeVersion() != part->syncedVersion) {

@@ -10,6 +10,7 @@
 
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
+#include "engine/physics/detail/BodySlot.h"
 #include "engine/physics/detail/BulletMemory.h"
 #include "engine/physics/detail/ObjectTag.h"
 
@@ -48,37 +49,34 @@ class BodyImpl final : public btMotionState, public BulletPooled {
   void TeleportToNode();
   // Writes a simulated transform to the node and marks the nodes of its parts as seen.
   void WriteNode(const btTransform& transform);
-  // True when the node (or a compound part's node) changed since the body last saw it.
-  bool NodeMoved() const;
+  // True when a compound part's node changed since the body last saw it (the body's own node is watched by the
+  // world).
+  bool PartsMoved() const;
   // True when a solid part's shape no longer fits its world size.
   bool PartsReshaped() const;
   // Places the compound's children where the parts' nodes now are.
   void UpdateChildTransforms();
 
-  // Asks the memory for what the per-step pass reads of this body: its own first fields, the Bullet body's
-  // activation state and velocity.
-  void Prefetch() const;
-  // Then, once those are in, for its node and its single part.
-  void PrefetchNode() const;
+  // Asks the memory for what the per-step pass reads of the Bullet body: its activation state, and for a body
+  // integrated by the world itself this step everything from its transforms to its forces.
+  void PrefetchBullet(bool integratedOutside) const;
 
   ColliderImpl* PartAt(int childIndex) const;
   // The flag Bullet holds, kept here whenever the body is rebuilt: no trip to the component, nor into the Bullet body.
   bool isKinematic() const { return _kinematic; }
+  // Compound parts or triggers, whose nodes move with the body's.
+  bool hasParts() const { return _compound != nullptr || !triggers.empty(); }
   int Group() const;
   int Mask(const PhysicsSettings& settings) const;
 
-  RigidBody& owner;
-  // What every step reads or writes of every body comes first (128 bytes), so that a pass over the bodies touches
-  // only these before it reaches the Bullet body.
+  // The first line holds what Bullet's hand-over of a simulated transform and the step's read of the velocity touch:
+  // a body that falls costs one line of its record per step.
   // The owner's node, kept from registration on for the per-step paths.
   SceneNode* node = nullptr;
-
- private:
-  // A body of several parts: their own nodes are watched too.
-  std::unique_ptr<btCompoundShape> _compound;
-
- public:
-  std::vector<ColliderImpl*> triggers;
+  WorldImpl* world = nullptr;
+  // Its place in the world's list of bodies.
+  std::size_t registryIndex = NoIndex;
+  btVector3 preStepVelocity{0, 0, 0};
 
  private:
   bool _kinematic = false;
@@ -87,17 +85,21 @@ class BodyImpl final : public btMotionState, public BulletPooled {
   bool inCollisionWorld = false;
   bool hasMovePosition = false;
   bool hasMoveRotation = false;
-  std::uint32_t syncedVersion = 0;
   // The component's drag, kept here for the per-step pass.
   float drag = 0.0f;
-  btVector3 preStepVelocity{0, 0, 0};
+  // Given by the world on registration; marks the body's objects for the collision filter.
+  int id = 0;
+
+ private:
+  // A body of several parts: their own nodes are watched too.
+  std::unique_ptr<btCompoundShape> _compound;
+
+ public:
+  RigidBody& owner;
+  std::vector<ColliderImpl*> triggers;
   // Its single part, when that is the whole shape, is in here too.
   ObjectTag tag;
   std::vector<ColliderImpl*> solids;
-  WorldImpl* world = nullptr;
-  // Given by the world on registration; marks the body's objects for the collision filter.
-  int id = 0;
-  std::size_t registryIndex = NoIndex;
   Vec3 movePosition;
   Quat moveRotation;
   btRigidBody body;

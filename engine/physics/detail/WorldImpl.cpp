@@ -64,7 +64,8 @@ WorldImpl::WorldImpl(PhysicsSettings settings)
 WorldImpl::~WorldImpl() {
   // The components outlive the world: take everything out and leave them registered nowhere.
   _pairs.SetMuted(true);
-  for (BodyImpl* b : _bodies) {
+  for (const BodySlot& slot : _bodies) {
+    BodyImpl* b = slot.body;
     LeaveBody(*b);
     b->solids.clear();
     b->triggers.clear();
@@ -97,6 +98,7 @@ void WorldImpl::JoinBody(BodyImpl& b) {
   b.body.setUserIndex3(-2 - static_cast<int>(_pending.size()));
   _pending.push_back({&b.body, &b, b.Group(), b.Mask(_settings)});
   b.inCollisionWorld = true;
+  RefreshSlot(b);
 }
 
 void WorldImpl::Leave(btCollisionObject& object) {
@@ -120,6 +122,7 @@ void WorldImpl::LeaveBody(BodyImpl& b) {
   if (b.inCollisionWorld) {
     Leave(b.body);
     b.inCollisionWorld = false;
+    RefreshSlot(b);
   }
 }
 
@@ -203,6 +206,7 @@ void WorldImpl::Place(ColliderImpl& c) {
   } else if (c.owner.isTrigger()) {
     c.mode = ColliderImpl::Mode::BodyTrigger;
     body->triggers.push_back(&c);
+    RefreshSlot(*body);
     PlaceOwnObject(c);
   } else {
     c.mode = ColliderImpl::Mode::BodyPart;
@@ -221,6 +225,7 @@ void WorldImpl::Unplace(ColliderImpl& c, bool rebuildBody) {
     case ColliderImpl::Mode::BodyTrigger:
       TakeOutOwnObject(c);
       std::erase(c.body->triggers, &c);
+      RefreshSlot(*c.body);
       break;
     case ColliderImpl::Mode::BodyPart:
       std::erase(c.body->solids, &c);
@@ -302,7 +307,7 @@ void WorldImpl::AddBody(BodyImpl& b) {
   b.node = &b.owner.node();
   b.id = _nextBodyId++;
   b.body.clearForces();
-  AddTo(_bodies, b, b.registryIndex);
+  AddSlot(b);
   // The colliders below that have no nearer body move over to this one.
   _scratch.clear();
   CollectColliders(*b.node, _scratch);
@@ -337,7 +342,7 @@ void WorldImpl::RemoveBody(BodyImpl& b) {
   b.solids.clear();
   b.triggers.clear();
   b.BuildShape();
-  RemoveFrom(_bodies, b.registryIndex, &BodyImpl::registryIndex);
+  RemoveSlot(b);
   b.world = nullptr;
   b.tag.world = nullptr;
   b.hasMovePosition = false;
@@ -367,8 +372,8 @@ void WorldImpl::ReparentBody(BodyImpl& b) {
     return;
   }
   LeaveBody(b);
-  RemoveFrom(_bodies, b.registryIndex, &BodyImpl::registryIndex);
-  AddTo(_bodies, b, b.registryIndex);
+  RemoveSlot(b);
+  AddSlot(b);
   b.hasMovePosition = false;
   b.hasMoveRotation = false;
   b.id = _nextBodyId++;
@@ -383,6 +388,7 @@ void WorldImpl::RebuildBody(BodyImpl& b, bool reinsertTriggers) {
   }
   btCollisionShape* shape = b.BuildShape();
   b.ApplyMassProps(_settings.gravity);
+  RefreshSlot(b);
   b.TeleportToNode();
   if (shape != nullptr) {
     CollisionFilter::Mark(b.body, b.isKinematic() ? CollisionFilter::Kinematic : CollisionFilter::Dynamic, b.id);
@@ -401,6 +407,7 @@ void WorldImpl::SwitchMotion(BodyImpl& b) {
     return;
   }
   b.ApplyMassProps(_settings.gravity);
+  RefreshSlot(b);
   b.TeleportToNode();
   const auto motion = b.isKinematic() ? CollisionFilter::Kinematic : CollisionFilter::Dynamic;
   // Group and mask come from the layers alone: a body waiting to join keeps its place in the queue.
@@ -442,7 +449,38 @@ void WorldImpl::Refilter(btCollisionObject& object) {
 void WorldImpl::UpdateBodyMass(BodyImpl& b) {
   if (b.world == this) {
     b.ApplyMassProps(_settings.gravity);
+    RefreshSlot(b);
   }
+}
+
+void WorldImpl::RefreshSlot(BodyImpl& b) {
+  if (b.world != this || b.registryIndex >= _bodies.size()) {
+    return;
+  }
+  BodySlot& s = _bodies[b.registryIndex];
+  int flags = 0;
+  flags |= b.isKinematic() ? BodySlot::Kinematic : 0;
+  flags |= b.inCollisionWorld ? BodySlot::InCollisionWorld : 0;
+  flags |= b.hasParts() ? BodySlot::Parts : 0;
+  flags |= b.hasMovePosition || b.hasMoveRotation ? BodySlot::Move : 0;
+  s.flags = static_cast<std::uint8_t>(flags);
+  s.drag = b.drag;
+}
+
+void WorldImpl::AddSlot(BodyImpl& b) {
+  b.registryIndex = _bodies.size();
+  _bodies.push_back({&b, b.node, 0, 0.0f, 0});
+  RefreshSlot(b);
+}
+
+void WorldImpl::RemoveSlot(BodyImpl& b) {
+  if (b.registryIndex >= _bodies.size()) {
+    return;
+  }
+  _bodies[b.registryIndex] = _bodies.back();
+  _bodies[b.registryIndex].body->registryIndex = b.registryIndex;
+  _bodies.pop_back();
+  b.registryIndex = BodyImpl::NoIndex;
 }
 
 void WorldImpl::UpdateBodyGravity(BodyImpl& b) {
@@ -459,18 +497,20 @@ void WorldImpl::Step(float dt) {
   _stepping = true;
   FlushJoins();
   _preparingStep = true;
-  // The pass waits on memory, body after body (thousands of debris cubes, each a block of its own): the bodies a few
-  // places ahead, and the nodes of those a little nearer, are asked for early.
+  // The pass waits on memory, body after body (thousands of debris cubes, each a block of its own): the nodes of
+  // the bodies a few places ahead, and the Bullet bodies of those a little nearer, are asked for early. The slots
+  // themselves sit side by side.
   constexpr std::size_t Ahead = 8;
   const std::size_t count = _bodies.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (i + Ahead < count) {
-      _bodies[i + Ahead]->Prefetch();
+      _bodies[i + Ahead].node->PrefetchMoveFields();
     }
     if (i + Ahead / 2 < count) {
-      _bodies[i + Ahead / 2]->PrefetchNode();
+      const BodySlot& ahead = _bodies[i + Ahead / 2];
+      ahead.body->PrefetchBullet(!ahead.Has(BodySlot::Kinematic) && !ahead.Has(BodySlot::InCollisionWorld));
     }
-    PrepareBody(*_bodies[i], dt);
+    PrepareBody(_bodies[i], dt);
   }
   for (ColliderImpl* c : _ownObjects) {
     SyncOwnObject(*c);
@@ -484,18 +524,23 @@ void WorldImpl::Step(float dt) {
 
 void WorldImpl::SyncTransforms() {
   FlushJoins();
-  for (BodyImpl* b : _bodies) {
-    SyncBody(*b);
+  for (BodySlot& s : _bodies) {
+    SyncBody(s);
   }
   for (ColliderImpl* c : _ownObjects) {
     SyncOwnObject(*c);
   }
 }
 
-void WorldImpl::SyncBody(BodyImpl& b) {
-  if (!b.NodeMoved()) {
+bool WorldImpl::NodeMoved(const BodySlot& s) const {
+  return s.node->transformVersion() != s.syncedVersion || (s.Has(BodySlot::Parts) && s.body->PartsMoved());
+}
+
+void WorldImpl::SyncBody(BodySlot& s) {
+  if (!NodeMoved(s)) {
     return;
   }
+  BodyImpl& b = *s.body;
   if (b.PartsReshaped()) {
     RebuildBody(b, false);
     return;
@@ -519,6 +564,7 @@ void WorldImpl::ApplyMove(BodyImpl& b) {
   const Quat rotation = b.hasMoveRotation ? b.moveRotation : node.rotation();
   b.hasMovePosition = false;
   b.hasMoveRotation = false;
+  RefreshSlot(b);
   node.SetPositionAndRotation(position, rotation);
   if (b.isKinematic() && b.inCollisionWorld) {
     // Only the target moves: Bullet derives the velocity that takes the body there from where it was.
@@ -531,21 +577,33 @@ void WorldImpl::ApplyMove(BodyImpl& b) {
   }
 }
 
-void WorldImpl::PrepareBody(BodyImpl& b, float dt) {
-  SyncBody(b);
-  if (b.hasMovePosition || b.hasMoveRotation) {
-    ApplyMove(b);
+void WorldImpl::PrepareBody(BodySlot& s, float dt) {
+  SyncBody(s);
+  if (s.Has(BodySlot::Move)) {
+    ApplyMove(*s.body);
   }
+  BodyImpl& b = *s.body;
   btRigidBody& body = b.body;
-  b.preStepVelocity = body.getLinearVelocity();
-  if (b.isKinematic() || !body.isActive()) {
+  // The velocity before the step is what a contact that begins in it reports. A body outside the collision world
+  // can begin none in this step unless through a trigger of its own (whatever joins meanwhile waits for the next
+  // step): its velocity is not kept. A kinematic body's is, though the contacts read its velocity after the step:
+  // a receiver may make it dynamic before the last of them is delivered.
+  const bool inCollisionWorld = s.Has(BodySlot::InCollisionWorld);
+  if (s.Has(BodySlot::Kinematic)) {
+    b.preStepVelocity = body.getLinearVelocity();
     return;
   }
-  if (!b.inCollisionWorld) {
-    IntegrateOutside(b, dt);
+  if (inCollisionWorld || s.Has(BodySlot::Parts)) {
+    b.preStepVelocity = body.getLinearVelocity();
+  }
+  if (!body.isActive()) {
     return;
   }
-  const float drag = b.drag;
+  if (!inCollisionWorld) {
+    IntegrateOutside(s, dt);
+    return;
+  }
+  const float drag = s.drag;
   if (drag > 0.0f) {
     // Bullet adds gravity and forces after this; removing the drag's share of the integrated velocity now gives
     // v' = (v + a dt) / (1 + drag dt) before contacts are solved.
@@ -556,15 +614,15 @@ void WorldImpl::PrepareBody(BodyImpl& b, float dt) {
   }
 }
 
-void WorldImpl::IntegrateOutside(BodyImpl& b, float dt) {
+void WorldImpl::IntegrateOutside(BodySlot& s, float dt) {
   // What Bullet's own pipeline does to a body that touches nothing, step for step.
-  btRigidBody& body = b.body;
+  btRigidBody& body = s.body->body;
   // Without gravity (a sinking cube) it would add a zero to the forces, which changes nothing: they start from zero
   // and only ever grow by additions, so they never hold the one value adding zero would change, a negative zero.
   if (!body.getGravity().isZero()) {
     body.applyGravity();
   }
-  const float drag = b.drag;
+  const float drag = s.drag;
   if (drag > 0.0f) {
     const btVector3 a = body.getTotalForce() * body.getInvMass();
     const btVector3 v = body.getLinearVelocity();
@@ -575,7 +633,13 @@ void WorldImpl::IntegrateOutside(BodyImpl& b, float dt) {
   body.predictIntegratedTransform(dt, next);
   body.proceedToTransform(next);
   body.clearForces();
-  b.WriteNode(next);
+  if (s.Has(BodySlot::Parts)) {
+    s.body->WriteNode(next);
+    return;
+  }
+  // The node and the slot are all there is to write: the record is left alone.
+  s.node->SetPositionAndRotation(FromBt(next.getOrigin()), FromBt(next.getRotation()));
+  s.syncedVersion = s.node->transformVersion();
 }
 
 void WorldImpl::SyncOwnObject(ColliderImpl& c) {
@@ -596,16 +660,16 @@ void WorldImpl::SyncOwnObject(ColliderImpl& c) {
 void WorldImpl::SetGravity(Vec3 gravity) {
   _settings.gravity = gravity;
   _world.setGravity(ToBt(gravity));
-  for (BodyImpl* b : _bodies) {
-    UpdateBodyGravity(*b);
+  for (const BodySlot& s : _bodies) {
+    UpdateBodyGravity(*s.body);
   }
 }
 
 void WorldImpl::SetLayersCollide(int a, int b, bool collide) {
   _settings.SetLayersCollide(a, b, collide);
   // Pairs are filtered when they form: put everything in again so the new matrix holds for all of them.
-  for (BodyImpl* body : _bodies) {
-    RebuildBody(*body, true);
+  for (const BodySlot& s : _bodies) {
+    RebuildBody(*s.body, true);
   }
   for (ColliderImpl* c : _ownObjects) {
     if (c->mode == ColliderImpl::Mode::Static) {
@@ -617,8 +681,8 @@ void WorldImpl::SetLayersCollide(int a, int b, bool collide) {
 PhysicsWorld::Stats WorldImpl::stats() const {
   PhysicsWorld::Stats s;
   s.bodies = static_cast<int>(_bodies.size());
-  for (const BodyImpl* b : _bodies) {
-    s.bodiesColliding += b->inCollisionWorld ? 1 : 0;
+  for (const BodySlot& b : _bodies) {
+    s.bodiesColliding += b.Has(BodySlot::InCollisionWorld) ? 1 : 0;
   }
   s.colliders = static_cast<int>(_colliders.size());
   s.openPairs = _pairs.openPairs();

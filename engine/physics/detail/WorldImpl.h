@@ -9,6 +9,7 @@
 
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/detail/BodySlot.h"
 #include "engine/physics/detail/CollisionFilter.h"
 #include "engine/physics/detail/DynamicsWorld.h"
 #include "engine/physics/detail/PairCache.h"
@@ -55,6 +56,10 @@ class WorldImpl {
   void SwitchMotion(BodyImpl& b);
   void UpdateBodyMass(BodyImpl& b);
   void UpdateBodyGravity(BodyImpl& b);
+  // Copies what the per-step pass reads of a registered body's record (flags, drag) into its slot; to be called
+  // whenever one of them changed.
+  void RefreshSlot(BodyImpl& b);
+  BodySlot& Slot(std::size_t registryIndex) { return _bodies[registryIndex]; }
 
   void Step(float dt);
   void SyncTransforms();
@@ -95,11 +100,14 @@ class WorldImpl {
   BodyImpl* FindBodyFor(const Collider& collider, const BodyImpl* passOver = nullptr) const;
   void CollectColliders(SceneNode& node, std::vector<ColliderImpl*>& out) const;
 
-  void PrepareBody(BodyImpl& b, float dt);
-  void SyncBody(BodyImpl& b);
+  void AddSlot(BodyImpl& b);
+  void RemoveSlot(BodyImpl& b);
+  bool NodeMoved(const BodySlot& s) const;
+  void PrepareBody(BodySlot& s, float dt);
+  void SyncBody(BodySlot& s);
   void ApplyMove(BodyImpl& b);
   void RefreshBounds(btCollisionObject& object);
-  void IntegrateOutside(BodyImpl& b, float dt);
+  void IntegrateOutside(BodySlot& s, float dt);
   void SyncOwnObject(ColliderImpl& c);
 
   // First, so that Bullet's allocator is in place before the members below allocate.
@@ -116,7 +124,8 @@ class WorldImpl {
   PairTracker _pairs;
   WorldQueries _queries;
 
-  std::vector<BodyImpl*> _bodies;
+  // Every registered body, in the order the per-step pass visits them.
+  std::vector<BodySlot> _bodies;
   std::vector<ColliderImpl*> _colliders;
   // The colliders that are objects of their own (static ones and bodies' triggers): the ones to sync by node.
   std::vector<ColliderImpl*> _ownObjects;
