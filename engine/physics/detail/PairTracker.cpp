@@ -75,6 +75,13 @@ Vec3 VelocityOf(const RigidBody* body, bool beforeStep) {
   return body->velocity();
 }
 
+// The object that hears for a side's own collider. While the collider lives it is the one kept at the begin (a
+// component never moves to another object, and an object outlives its components), so the registry is asked only for
+// the kept one of a destroyed collider.
+SceneObject* ObjectOf(const Collider* self, const Ref<SceneObject>& kept) {
+  return self != nullptr ? &self->sceneObject() : kept.Get();
+}
+
 // The collider keeps the receivers of its own object; a body's object further up has none kept, and is walked.
 ReceiverList* OwnReceivers(const Collider* self, const SceneObject& object, bool trigger) {
   if (self == nullptr || &self->sceneObject() != &object) {
@@ -257,7 +264,7 @@ bool PairTracker::ContactHeard(const Pair& pair) {
       continue;
     }
     const int otherLayer = other->sceneObject().layer();
-    for (SceneObject* o : {pair.sides[side].object.Get(), pair.sides[side].bodyObject.Get()}) {
+    for (SceneObject* o : {ObjectOf(self, pair.sides[side].object), pair.sides[side].bodyObject.Get()}) {
       if (o == nullptr) {
         continue;
       }
@@ -295,10 +302,12 @@ void PairTracker::Deliver(std::uint32_t index, bool begin) {
     if (other == nullptr) {
       continue;  // destroyed: nothing left to name
     }
-    for (SceneObject* o : {pair.sides[side].object.Get(), pair.sides[side].bodyObject.Get()}) {
+    for (SceneObject* o : {ObjectOf(side == 0 ? pair.a.Get() : pair.b.Get(), pair.sides[side].object),
+                           pair.sides[side].bodyObject.Get()}) {
       if (o == nullptr) {
         continue;
       }
+      // Asked again for each object: a receiver of the first may have destroyed the collider.
       const Collider* self = side == 0 ? pair.a.Get() : pair.b.Get();
       ReceiverList* list = OwnReceivers(self, *o, pair.reportedTrigger);
       if (pair.reportedTrigger) {

@@ -24,16 +24,18 @@ struct ReceiverList {
     void* receiver = nullptr;  // the component as the interface
     Behaviour* behaviour = nullptr;
   };
+  // What tells whether a contact is heard at all comes first, in the same cache line: most contacts are told apart
+  // without reading the entries.
   std::uint32_t version = 0;
   bool known = false;
   // More receivers than the list holds: they are found by walking the components, as without a list.
   bool overflowed = false;
   std::uint8_t count = 0;
-  Entry entries[Capacity];
+  bool contactLayersKnown = false;
   // For contact receivers: the layers any of them hears, as of that version of their layers.
   LayerBits contactLayers;
   std::uint32_t contactLayersVersion = 0;
-  bool contactLayersKnown = false;
+  Entry entries[Capacity];
 };
 
 // Calls the overlap and contact callbacks of every active and enabled behaviour of an object that implements them, in
