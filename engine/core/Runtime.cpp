@@ -241,6 +241,7 @@ void Runtime::DestroyComponentNow(Component& component) {
   SceneObject& object = component.sceneObject();
   std::erase_if(object._components, [&](const auto& c) { return c.get() == &component; });
   ++object._componentsVersion;
+  ++SceneObject::s_compositionVersion;
 }
 
 void Runtime::DestroyTree(SceneObject& root) {

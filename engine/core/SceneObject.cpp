@@ -34,6 +34,7 @@ void SceneObject::SetLayer(int layer) {
     return;
   }
   _layer = layer;
+  ++s_compositionVersion;
   for (std::size_t i = 0; i < _components.size(); ++i) {
     _components[i]->OnLayerChanged();
   }
@@ -109,6 +110,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component, std::string
   }
   _components.push_back(std::move(component));
   ++_componentsVersion;
+  ++s_compositionVersion;
   return *_components.back();
 }
 

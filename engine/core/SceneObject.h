@@ -57,6 +57,9 @@ class SceneObject final : public Object {
   const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
   // Grows whenever a component joins or leaves: whoever keeps what it found among the components compares it.
   std::uint32_t componentsVersion() const { return _componentsVersion; }
+  // Grows whenever any object's components or layer change: what was worked out from the components and layers of
+  // many objects stays good while it holds, without looking at each of them again.
+  static std::uint32_t compositionVersion() { return s_compositionVersion; }
   std::string TraceName() const { return _name; }
   // "Root/Child/Grandchild".
   std::string path() const;
@@ -94,6 +97,7 @@ class SceneObject final : public Object {
   std::vector<std::unique_ptr<Component>> _components;
   std::uint32_t _componentsVersion = 0;
   std::size_t _storeIndex = 0;
+  inline static std::uint32_t s_compositionVersion = 0;
 };
 
 namespace Detail {

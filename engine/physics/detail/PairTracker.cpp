@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/IContactReceiver.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/detail/BodyImpl.h"
 #include "engine/physics/detail/BulletMath.h"
@@ -193,8 +194,13 @@ void PairTracker::Flush() {
   for (std::size_t i = 0; i < _dirty.size(); ++i) {
     const std::uint32_t index = _dirty[i];
     _pairs[index].dirty = false;
-    Collider* a = _pairs[index].a.Get();
-    Collider* b = _pairs[index].b.Get();
+    // The colliders are looked up only for a pair that still touches: an end is told by the count alone.
+    Collider* a = nullptr;
+    Collider* b = nullptr;
+    if (_pairs[index].manifolds > 0) {
+      a = _pairs[index].a.Get();
+      b = _pairs[index].b.Get();
+    }
     {
       Pair& p = _pairs[index];
       const bool touching = p.manifolds > 0 && a != nullptr && b != nullptr;
@@ -204,8 +210,12 @@ void PairTracker::Flush() {
         --_open;
         Deliver(index, false);
         // Delivery may have changed the pair (a receiver turned a collider off): look again.
-        a = _pairs[index].a.Get();
-        b = _pairs[index].b.Get();
+        a = nullptr;
+        b = nullptr;
+        if (_pairs[index].manifolds > 0) {
+          a = _pairs[index].a.Get();
+          b = _pairs[index].b.Get();
+        }
       }
     }
     {
@@ -222,6 +232,7 @@ void PairTracker::Flush() {
           const ColliderImpl& c = ImplAccess::Of(*colliders[s]);
           p.sides[s].bodyObject = c.body != nullptr && c.body->node != c.node ? &c.body->owner.sceneObject() : nullptr;
         }
+        p.unheard = false;  // new sides: asked again
         Deliver(index, true);
       }
     }
@@ -231,6 +242,16 @@ void PairTracker::Flush() {
     }
   }
   _dirty.clear();
+}
+
+void PairTracker::Observe(const Pair& pair, bool begin) const {
+  if (_observer != nullptr) {
+    Collider* a = pair.a.Get();
+    Collider* b = pair.b.Get();
+    if (a != nullptr && b != nullptr) {
+      _observer->OnPairEvent(pair.reportedTrigger, begin, *a, *b);
+    }
+  }
 }
 
 Contact PairTracker::MakeContact(const Pair& pair, int side, bool begin, RigidBody* const bodies[2]) const {
@@ -256,6 +277,11 @@ Contact PairTracker::MakeContact(const Pair& pair, int side, bool begin, RigidBo
   return c;
 }
 
+bool PairTracker::KnownUnheard(const Pair& pair) {
+  return pair.unheard && pair.unheardComposition == SceneObject::compositionVersion() &&
+         pair.unheardLayers == IContactReceiver::contactLayersVersion();
+}
+
 bool PairTracker::ContactHeard(const Pair& pair) {
   for (int side = 0; side < 2; ++side) {
     const Collider* self = side == 0 ? pair.a.Get() : pair.b.Get();
@@ -277,18 +303,20 @@ bool PairTracker::ContactHeard(const Pair& pair) {
 }
 
 void PairTracker::Deliver(std::uint32_t index, bool begin) {
+  Observe(_pairs[index], begin);
+  if (!_pairs[index].reportedTrigger && KnownUnheard(_pairs[index])) {
+    return;  // nobody hears it, as nobody heard the last one: the sides are not read
+  }
   // Copied, and both records made before anyone hears: a receiver may turn a collider off, which destroys the
   // manifold and may move the pair table.
   const Pair pair = _pairs[index];
-  if (_observer != nullptr) {
-    Collider* a = pair.a.Get();
-    Collider* b = pair.b.Get();
-    if (a != nullptr && b != nullptr) {
-      _observer->OnPairEvent(pair.reportedTrigger, begin, *a, *b);
-    }
-  }
   if (!pair.reportedTrigger && !ContactHeard(pair)) {
-    return;  // every receiver of both sides ignores it: no records, no calls
+    // Every receiver of both sides ignores it: no records, no calls. Nobody was called, so the record is where it was.
+    Pair& p = _pairs[index];
+    p.unheard = true;
+    p.unheardComposition = SceneObject::compositionVersion();
+    p.unheardLayers = IContactReceiver::contactLayersVersion();
+    return;
   }
   Contact contacts[2];
   if (!pair.reportedTrigger) {

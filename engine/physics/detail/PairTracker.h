@@ -44,8 +44,9 @@ class PairTracker {
     Ref<SceneObject> object;
     Ref<SceneObject> bodyObject;
   };
-  // The fields every event and flush reads come first; the sides are read only when a begin or an end is delivered.
-  struct Pair {
+  // Two cache lines: what every event and flush reads is in the first, the sides (read when an event is heard, and
+  // written at a begin) in the second.
+  struct alignas(64) Pair {
     Ref<Collider> a;
     Ref<Collider> b;
     btPersistentManifold* manifold = nullptr;  // one live manifold of the pair, for contact points
@@ -54,6 +55,12 @@ class PairTracker {
     bool reported = false;
     bool reportedTrigger = false;
     bool dirty = false;
+    // No receiver of either side heard the pair's last contact event, as of these versions of the objects'
+    // composition and of the receivers' layers: until either changes, nobody hears the next one either (objects or
+    // colliders going away only take hearers away), and it is told without reading the sides.
+    bool unheard = false;
+    std::uint32_t unheardComposition = 0;
+    std::uint32_t unheardLayers = 0;
     Side sides[2];
   };
 
@@ -66,8 +73,12 @@ class PairTracker {
   void MarkDirty(std::uint32_t index);
   void Release(std::uint32_t index);
   void Deliver(std::uint32_t index, bool begin);
+  // Tells the observer, if any.
+  void Observe(const Pair& pair, bool begin) const;
   // False when no receiver on either side hears this contact (see IContactReceiver::contactLayers).
   static bool ContactHeard(const Pair& pair);
+  // Whether the record's last answer of ContactHeard, a no, still holds.
+  static bool KnownUnheard(const Pair& pair);
   // The record for one side; `bodies` are the bodies of a and b.
   Contact MakeContact(const Pair& pair, int side, bool begin, RigidBody* const bodies[2]) const;
 

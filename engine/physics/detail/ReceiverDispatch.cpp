@@ -88,9 +88,11 @@ ReceiverList* Current(const SceneObject& object, ReceiverList* list) {
   if (list == nullptr) {
     return nullptr;
   }
-  if (!list->known || list->version != object.componentsVersion()) {
+  const std::uint32_t composition = SceneObject::compositionVersion();
+  if (!list->known || (list->compositionSeen != composition && list->version != object.componentsVersion())) {
     Collect<Receiver>(object, *list);
   }
+  list->compositionSeen = composition;
   return list->overflowed ? nullptr : list;
 }
 
@@ -106,7 +108,7 @@ void ForEachReceiver(SceneObject& object, ReceiverList* list, const char* what, 
   for (std::uint8_t k = 0; k < found.count; ++k) {
     const ReceiverList::Entry& e = found.entries[k];
     CallReceiver(object, *static_cast<Receiver*>(e.receiver), *e.behaviour, what, call, wants);
-    if (object.componentsVersion() != found.version) {
+    if (SceneObject::compositionVersion() != found.compositionSeen && object.componentsVersion() != found.version) {
       // The call added or removed a component: the rest is found as the walk would find it.
       WalkFrom<Receiver>(object, e.index + 1, what, call, wants);
       return;

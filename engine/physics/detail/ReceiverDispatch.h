@@ -27,6 +27,9 @@ struct ReceiverList {
   // What tells whether a contact is heard at all comes first, in the same cache line: most contacts are told apart
   // without reading the entries.
   std::uint32_t version = 0;
+  // The objects' composition version at which the list was last found up to date (SceneObject::compositionVersion):
+  // while it holds, no component came or went anywhere, and the object's own version need not be read.
+  std::uint32_t compositionSeen = 0;
   bool known = false;
   // More receivers than the list holds: they are found by walking the components, as without a list.
   bool overflowed = false;

@@ -210,6 +210,31 @@ TEST(ContactEvents, AReceiverNarrowedToALayerHearsOnlyThatLayerAndTheOtherSideSt
   EXPECT_EQ(s.Count("Low contact- Ground"), 1);
 }
 
+// A pair nobody heard is not asked again while nothing it depends on changed; a receiver joining, or the other
+// collider's layer moving into a receiver's hearing, while it touches must still be heard at its end.
+TEST(ContactEvents, APairUnheardAtItsBeginIsHeardAtItsEndWhenAReceiverOrALayerChangedMeanwhile) {
+  for (const bool byLayer : {false, true}) {
+    SCOPED_TRACE(byLayer ? "layer moved" : "receiver joined");
+    PhysicsScene s;
+    constexpr int GroundLayer = 3;
+    s.Ground(0.0f, GroundLayer);
+    SceneObject& low = s.Box("Low", {0, 1, 0});
+    low.AddComponent<GroundOnlyLog>(&s.events, GroundLayer);
+    s.Steps(60);
+    SceneObject& high = s.Box("High", {0, 2.5f, 0});
+    s.Steps(60);
+    ASSERT_EQ(s.events, (std::vector<std::string>{"Low contact+ Ground"})) << "High lands on Low, unheard";
+    if (byLayer) {
+      high.SetLayer(GroundLayer);
+    } else {
+      s.Listen(high);
+    }
+    high.node().SetPosition({0, 6, 0});
+    s.Steps(1);
+    EXPECT_EQ(s.Count(byLayer ? "Low contact- High" : "High contact- Low"), 1);
+  }
+}
+
 // A receiver that, on its first contact, gives its object another receiver: the new one hears that same contact.
 class GrowOnTouch : public Behaviour, public IContactReceiver {
  public:
