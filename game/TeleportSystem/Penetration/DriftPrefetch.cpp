@@ -6,7 +6,7 @@
 
 namespace Ostwick::TeleportSystem::Penetration {
 
-void DriftPrefetch::Step(std::int64_t frame, const Engine::SceneNode& own) {
+void DriftPrefetch::Step(std::int64_t frame, const void* drift, const Engine::SceneNode& node) {
   if (frame != _frame) {
     _frame = frame;
     _write ^= 1;
@@ -14,13 +14,13 @@ void DriftPrefetch::Step(std::int64_t frame, const Engine::SceneNode& own) {
     _count = 0;
     _skipped = 0;
   }
-  const auto& last = _nodes[_write ^ 1];
+  const auto& last = _steps[_write ^ 1];
   // The drifts that ended since lie before this one in the last frame's order (they all last as long, so they end
   // in the order they began): find by how many places the order has moved.
   std::size_t at = _count + _skipped;
-  if (at >= _lastCount || last[at] != &own) {
+  if (at >= _lastCount || last[at].drift != drift) {
     for (std::size_t i = at + 1; i < std::min(_lastCount, at + SearchWindow); ++i) {
-      if (last[i] == &own) {
+      if (last[i].drift == drift) {
         _skipped = i - _count;
         break;
       }
@@ -28,10 +28,12 @@ void DriftPrefetch::Step(std::int64_t frame, const Engine::SceneNode& own) {
     at = _count + _skipped;
   }
   if (at + Distance < _lastCount) {
-    last[at + Distance]->PrefetchMoveFields();
+    const Entry& ahead = last[at + Distance];
+    __builtin_prefetch(ahead.drift);
+    ahead.node->PrefetchMoveFields();
   }
   if (_count < Capacity) {
-    _nodes[_write][_count++] = &own;
+    _steps[_write][_count++] = {drift, &node};
   }
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstddef>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
@@ -7,6 +6,7 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Curve.h"
 #include "engine/math/Vec3.h"
+#include "game/TeleportSystem/Penetration/DriftContext.h"
 
 namespace Engine {
 template <class T>
@@ -37,10 +37,10 @@ class HorizontalLevitate : public Engine::Behaviour {
   void OnEnable() override;
 
  private:
-  // Curves of up to this many keys (the shipped drift has two) are copied into the drift's routine.
-  static constexpr std::size_t CopiedCurveKeys = 4;
-
   Engine::Routine Levitate();
+  void BeginDrift(DriftContext::Drift& d);
+  // Takes the next step; false once the drift is over.
+  bool StepDrift(DriftContext::Drift& d);
 };
 
 }  // namespace Ostwick::TeleportSystem::Penetration

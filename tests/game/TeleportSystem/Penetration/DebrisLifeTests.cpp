@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "samples/ShatterScene.h"
 
@@ -155,6 +156,34 @@ TEST(DebrisLife, EveryFrameOfTheDriftIsOnItsCurve) {
           << "frame " << frame;
     }
   }
+}
+
+// A drift enabled again while it runs (a routine outlives the disabling of its behaviour) starts a second drift
+// beside the first: each keeps its own time and place, and each ends with its own OnAfterLevitate.
+TEST(DebrisLife, ADriftEnabledAgainMidwayRunsBesideTheFirst) {
+  OneCubeLane s;
+  Cube cube = s.Break({0, 1.5f, 10});
+  HorizontalLevitate& drift = *cube.object->GetComponent<HorizontalLevitate>();
+  std::vector<int> ends;
+  int frame = 0;
+  struct EndCounter : Behaviour {
+    void Ended() { ends->push_back(*frame); }
+    std::vector<int>* ends = nullptr;
+    int* frame = nullptr;
+  };
+  auto& counter = s.runtime.CreateObject("Counter").AddComponent<EndCounter>();
+  counter.ends = &ends;
+  counter.frame = &frame;
+  drift.OnAfterLevitate.Subscribe<&EndCounter::Ended>(&counter);
+  for (frame = 1; frame <= 5; ++frame) {
+    s.Frames(1);
+  }
+  drift.SetEnabled(false);
+  drift.SetEnabled(true);
+  for (; frame <= 40; ++frame) {
+    s.Frames(1);
+  }
+  EXPECT_EQ(ends, (std::vector<int>{17, 22})) << "each at the end of its own 0.3 s, as an undisturbed drift ends";
 }
 
 class TouchCounter : public Behaviour {

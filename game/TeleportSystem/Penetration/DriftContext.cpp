@@ -1,0 +1,51 @@
+#include "game/TeleportSystem/Penetration/DriftContext.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/Runtime.h"
+
+namespace Ostwick::TeleportSystem::Penetration {
+
+DriftContext::DriftContext(Engine::Runtime& runtime) : _clock(runtime.clock()) {}
+
+const Engine::Curve::Key* DriftContext::ShareKeys(std::span<const Engine::Curve::Key> keys) {
+  if (keys.size() > SharedKeyCount) {
+    return nullptr;
+  }
+  for (std::size_t i = 0; i < _sharedCount; ++i) {
+    SharedKeys& shared = _shared[i];
+    // Bit for bit: a step must compute what it would from its own curve, signed zeros included.
+    if (shared.count == keys.size() && std::memcmp(shared.keys.data(), keys.data(), keys.size_bytes()) == 0) {
+      return shared.keys.data();
+    }
+  }
+  if (_sharedCount == _shared.size()) {
+    return nullptr;
+  }
+  SharedKeys& added = _shared[_sharedCount++];
+  std::copy(keys.begin(), keys.end(), added.keys.begin());
+  added.count = keys.size();
+  return added.keys.data();
+}
+
+DriftContext::Drift& DriftContext::Acquire() {
+  if (_free.empty()) {
+    Block& block = *_blocks.emplace_back(std::make_unique<Block>());
+    _free.reserve(_blocks.size() * BlockSize);
+    for (auto it = block.rbegin(); it != block.rend(); ++it) {
+      _free.push_back(&*it);
+    }
+  }
+  Drift& drift = *_free.back();
+  _free.pop_back();
+  drift = Drift{};
+  drift.context = this;
+  return drift;
+}
+
+void DriftContext::Release(Drift& drift) {
+  _free.push_back(&drift);
+}
+
+}  // namespace Ostwick::TeleportSystem::Penetration

@@ -1,0 +1,93 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/math/Curve.h"
+#include "engine/math/Vec3.h"
+#include "game/TeleportSystem/Penetration/DriftPrefetch.h"
+
+namespace Engine {
+class Clock;
+class Runtime;
+class SceneNode;
+}  // namespace Engine
+
+namespace Ostwick::TeleportSystem::Penetration {
+
+// What the drifts of one runtime share, and the state of each. Hundreds of cubes drift at once and each takes a step
+// every frame: a step reads its drift's state, one cache line of its own, and its cube's node, and besides them only
+// what all steps share and so keep warm (the frame clock, the curve, the order of the steps), not its component or a
+// routine frame spread over several lines.
+class DriftContext {
+ public:
+  // Taken at the drift's start.
+  struct alignas(64) Drift {
+    Engine::SceneNode* node = nullptr;
+    DriftContext* context = nullptr;
+    // The curve's keys shared by the drifts along it; none when the drift reads its component's curve.
+    const Engine::Curve::Key* keys = nullptr;
+    Engine::Vec3 origin;
+    Engine::Vec3 axis;
+    // Along the axis, forward or backward.
+    float distance = 0.0f;
+    float t = 0.0f;
+    float duration = 0.0f;
+    std::uint32_t keyCount = 0;
+  };
+  static_assert(sizeof(Drift) == 64);
+
+  // One drift's state for as long as its routine holds it; a drift that ends or is stopped gives it back.
+  class Lease {
+   public:
+    explicit Lease(DriftContext& context) : _drift(&context.Acquire()) {}
+    ~Lease() { _drift->context->Release(*_drift); }
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
+    Drift& operator*() const { return *_drift; }
+
+   private:
+    Drift* _drift;
+  };
+
+  // Curves of up to this many keys (the shipped drift has two) are shared.
+  static constexpr std::size_t SharedKeyCount = 4;
+
+  explicit DriftContext(Engine::Runtime& runtime);
+
+  const Engine::Clock& clock() const { return _clock; }
+  DriftPrefetch& prefetch() { return _prefetch; }
+
+  // A copy of `keys` that lives as long as this context, the same one for every drift along the same keys (the cubes
+  // of one template drift along one curve); none when the curve has too many keys or there is no room left, and the
+  // drift then reads its own curve.
+  const Engine::Curve::Key* ShareKeys(std::span<const Engine::Curve::Key> keys);
+
+ private:
+  // States come in blocks that stay where they are; a block is added only when more drifts than ever before run at
+  // once.
+  static constexpr std::size_t BlockSize = 64;
+  using Block = std::array<Drift, BlockSize>;
+
+  struct SharedKeys {
+    std::array<Engine::Curve::Key, SharedKeyCount> keys{};
+    std::size_t count = 0;
+  };
+  // A level authors a drift or two; more distinct curves than this are read from their components.
+  static constexpr std::size_t SharedCurveCount = 8;
+
+  Drift& Acquire();
+  void Release(Drift& drift);
+
+  const Engine::Clock& _clock;
+  std::array<SharedKeys, SharedCurveCount> _shared{};
+  std::size_t _sharedCount = 0;
+  std::vector<std::unique_ptr<Block>> _blocks;
+  std::vector<Drift*> _free;
+  DriftPrefetch _prefetch;
+};
+
+}  // namespace Ostwick::TeleportSystem::Penetration
