@@ -16,12 +16,14 @@ std::size_t ClassOf(std::size_t size) {
 
 // An empty class takes a slab of blocks at once: a new high of routines alive at the same time (a few more sinking
 // cubes than ever before, minutes into play) then rarely reaches the heap, and the frames of routines started one
-// after another sit side by side.
+// after another sit side by side. Blocks start on a cache line, so that a resume reads the first 64 bytes of a
+// frame (all of a small routine's, the promise included) from one line, not two.
 constexpr std::size_t SlabBytes = std::size_t{16} * 1024;
 
 FreeBlock* TakeSlab(std::size_t blockBytes) {
   const std::size_t count = SlabBytes / blockBytes;
-  auto* slab = static_cast<unsigned char*>(::operator new(count* blockBytes));
+  const std::size_t bytes = count * blockBytes;
+  auto* slab = static_cast<unsigned char*>(::operator new (bytes, std::align_val_t{RoutineFramePool::ClassSize}));
   FreeBlock* head = nullptr;
   for (std::size_t i = count; i-- > 0;) {
     auto* block = reinterpret_cast<FreeBlock*>(slab + i * blockBytes);

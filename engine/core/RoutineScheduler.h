@@ -38,7 +38,8 @@ class RoutineScheduler {
   // Where a routine waits: in the frame list, in the timer heap, or in neither (running now, or taken out for a pass).
   enum class Place : std::uint8_t { None, Frames, Timers };
 
-  struct Slot {
+  // A resume reads its routine's slot: one cache line each.
+  struct alignas(64) Slot {
     Routine::Handle coroutine;
     Behaviour* owner = nullptr;
     std::uint64_t startOrder = 0;
