@@ -75,28 +75,28 @@ void RigidBody::SetOwnGravityScale(float scale) {
 }
 
 Vec3 RigidBody::velocity() const {
-  return Detail::FromBt(_impl->body.getLinearVelocity());
+  return Detail::FromBt(_impl->body().getLinearVelocity());
 }
 
 void RigidBody::SetVelocity(Vec3 velocity) {
-  _impl->body.setLinearVelocity(Detail::ToBt(velocity));
-  _impl->body.activate();
+  _impl->body().setLinearVelocity(Detail::ToBt(velocity));
+  _impl->body().activate();
 }
 
 Vec3 RigidBody::angularVelocity() const {
-  return Detail::FromBt(_impl->body.getAngularVelocity());
+  return Detail::FromBt(_impl->body().getAngularVelocity());
 }
 
 void RigidBody::SetAngularVelocity(Vec3 radiansPerSecond) {
-  _impl->body.setAngularVelocity(Detail::ToBt(radiansPerSecond));
-  _impl->body.activate();
+  _impl->body().setAngularVelocity(Detail::ToBt(radiansPerSecond));
+  _impl->body().activate();
 }
 
 void RigidBody::AddForce(Vec3 force, ForceMode mode) {
   if (_isKinematic || _impl->world == nullptr) {
     return;
   }
-  btRigidBody& body = _impl->body;
+  btRigidBody& body = _impl->body();
   const btVector3 f = Detail::ToBt(force);
   switch (mode) {
     case ForceMode::Force:
@@ -123,7 +123,7 @@ void RigidBody::Sleep() {
   if (_isKinematic) {
     return;
   }
-  btRigidBody& body = _impl->body;
+  btRigidBody& body = _impl->body();
   body.setLinearVelocity(btVector3(0, 0, 0));
   body.setAngularVelocity(btVector3(0, 0, 0));
   body.clearForces();
@@ -131,11 +131,11 @@ void RigidBody::Sleep() {
 }
 
 void RigidBody::WakeUp() {
-  _impl->body.activate();
+  _impl->body().activate();
 }
 
 bool RigidBody::IsSleeping() const {
-  return _impl->body.getActivationState() == ISLAND_SLEEPING;
+  return _impl->body().getActivationState() == ISLAND_SLEEPING;
 }
 
 Vec3 RigidBody::position() const {

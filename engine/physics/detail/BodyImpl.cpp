@@ -18,16 +18,17 @@ btRigidBody::btRigidBodyConstructionInfo EmptyBody(btMotionState* motion) {
 }
 }  // namespace
 
-BodyImpl::BodyImpl(RigidBody& o) : owner(o), body(EmptyBody(this)) {
+BodyImpl::BodyImpl(RigidBody& o) : owner(o), _body(EmptyBody(this)) {
   tag.body = this;
-  body.setUserPointer(&tag);
+  _body.setUserPointer(&tag);
   // The world's gravity is given body by body, so that the built-in gravity flag holds.
-  body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  _body.setFlags(_body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
 }
 
 BodyImpl::~BodyImpl() = default;
 
 btCollisionShape* BodyImpl::BuildShape() {
+  BringBack();
   _compound.reset();
   tag.collider = nullptr;
   btCollisionShape* shape = nullptr;
@@ -44,45 +45,47 @@ btCollisionShape* BodyImpl::BuildShape() {
   for (std::size_t i = 0; i < solids.size(); ++i) {
     solids[i]->childIndex = static_cast<int>(i);
   }
-  body.setCollisionShape(shape);
+  _body.setCollisionShape(shape);
   return shape;
 }
 
 void BodyImpl::ApplyMassProps(Vec3 gravity) {
+  BringBack();
   const int flags =
-      body.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+      _body.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
   if (owner.isKinematic()) {
-    body.setMassProps(0.0f, btVector3(0, 0, 0));
-    body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
-    body.setLinearVelocity(btVector3(0, 0, 0));
-    body.setAngularVelocity(btVector3(0, 0, 0));
+    _body.setMassProps(0.0f, btVector3(0, 0, 0));
+    _body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+    _body.setLinearVelocity(btVector3(0, 0, 0));
+    _body.setAngularVelocity(btVector3(0, 0, 0));
     // Bullet reads a kinematic body's target only while it is awake.
-    body.forceActivationState(DISABLE_DEACTIVATION);
+    _body.forceActivationState(DISABLE_DEACTIVATION);
   } else {
     btVector3 inertia(0, 0, 0);
-    if (const btCollisionShape* shape = body.getCollisionShape()) {
+    if (const btCollisionShape* shape = _body.getCollisionShape()) {
       shape->calculateLocalInertia(owner.mass(), inertia);
     } else {
-      inertia = body.getLocalInertia();
+      inertia = _body.getLocalInertia();
     }
     if (owner.freezeRotation()) {
       // No inertia to turn and no angular response: nothing can spin it.
       inertia.setZero();
-      body.setAngularVelocity(btVector3(0, 0, 0));
+      _body.setAngularVelocity(btVector3(0, 0, 0));
     }
-    body.setAngularFactor(owner.freezeRotation() ? 0.0f : 1.0f);
-    body.setMassProps(owner.mass(), inertia);
-    body.setCollisionFlags(flags);
-    if (body.getActivationState() == DISABLE_DEACTIVATION) {
-      body.forceActivationState(ACTIVE_TAG);
+    _body.setAngularFactor(owner.freezeRotation() ? 0.0f : 1.0f);
+    _body.setMassProps(owner.mass(), inertia);
+    _body.setCollisionFlags(flags);
+    if (_body.getActivationState() == DISABLE_DEACTIVATION) {
+      _body.forceActivationState(ACTIVE_TAG);
     }
   }
-  _kinematic = body.isKinematicObject();
-  body.updateInertiaTensor();
+  _kinematic = _body.isKinematicObject();
+  _body.updateInertiaTensor();
   ApplyGravity(gravity);
 }
 
 void BodyImpl::ApplyGravity(Vec3 worldGravity) {
+  BringBack();
   const float own = owner.ownGravityScale();
   const bool builtIn = owner.useGravity();
   // The world's vector itself, or times one scale: a body under its own gravity alone then gets the very vector a
@@ -93,13 +96,14 @@ void BodyImpl::ApplyGravity(Vec3 worldGravity) {
   } else if (builtIn) {
     g = worldGravity;
   }
-  body.setGravity(ToBt(g));
+  _body.setGravity(ToBt(g));
 }
 
 void BodyImpl::TeleportToNode() {
+  BringBack();
   const btTransform t = ToBt(node->position(), node->rotation());
-  body.setWorldTransform(t);
-  body.setInterpolationWorldTransform(t);
+  _body.setWorldTransform(t);
+  _body.setInterpolationWorldTransform(t);
   MarkSynced();
 }
 
@@ -130,19 +134,24 @@ void BodyImpl::MarkSynced() {
   }
 }
 
+void BodyImpl::Unpark() {
+  parked = false;
+  world->Unpark(*this);
+}
+
 void BodyImpl::PrefetchBullet(bool integratedOutside) const {
-  __builtin_prefetch(CollisionObjectFields::ActivationState(body));
+  __builtin_prefetch(CollisionObjectFields::ActivationState(_body));
   if (integratedOutside) {
     // Integrated by the world itself this step, which reads and writes the Bullet body from its transforms to its
     // forces; the solver's fields behind them stay untouched outside the collision world.
-    const char* bytes = reinterpret_cast<const char*>(&body);
-    const char* end = reinterpret_cast<const char*>(&body.getTotalTorque() + 1);
+    const char* bytes = reinterpret_cast<const char*>(&_body);
+    const char* end = reinterpret_cast<const char*>(&_body.getTotalTorque() + 1);
     for (; bytes < end; bytes += 64) {
       __builtin_prefetch(bytes);
     }
     __builtin_prefetch(end - 1);
   } else {
-    __builtin_prefetch(&body.getLinearVelocity());
+    __builtin_prefetch(&_body.getLinearVelocity());
   }
 }
 

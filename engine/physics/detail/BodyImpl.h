@@ -35,7 +35,7 @@ class BodyImpl final : public btMotionState, public BulletPooled {
 
   // Bullet reads a kinematic body's target here (and the initial transform): where its node was put last, which is
   // the Bullet body's own transform, set by the engine alone for a kinematic body.
-  void getWorldTransform(btTransform& transform) const override { transform = body.getWorldTransform(); }
+  void getWorldTransform(btTransform& transform) const override { transform = _body.getWorldTransform(); }
   void setWorldTransform(const btTransform& transform) override { WriteNode(transform); }
 
   // Sets the collision shape from the solid parts (which must have their shapes): the single part itself when it sits
@@ -56,6 +56,19 @@ class BodyImpl final : public btMotionState, public BulletPooled {
   bool PartsReshaped() const;
   // Places the compound's children where the parts' nodes now are.
   void UpdateChildTransforms();
+
+  // The Bullet body, with a parked motion given back to it first: for everything but the per-step pass.
+  btRigidBody& body() {
+    BringBack();
+    return _body;
+  }
+  // As it stands, parked or not: for its address, and for the pass, which knows whether it is parked.
+  btRigidBody& bodyAsIs() { return _body; }
+  void BringBack() {
+    if (parked) {
+      Unpark();
+    }
+  }
 
   // Asks the memory for what the per-step pass reads of the Bullet body: its activation state, and for a body
   // integrated by the world itself this step everything from its transforms to its forces.
@@ -87,8 +100,8 @@ class BodyImpl final : public btMotionState, public BulletPooled {
   bool hasMoveRotation = false;
   // The component's drag, kept here for the per-step pass.
   float drag = 0.0f;
-  // Given by the world on registration; marks the body's objects for the collision filter.
-  int id = 0;
+  // Its motion is kept in the world's list (ParkedMotion), not in the Bullet body.
+  bool parked = false;
 
  private:
   // A body of several parts: their own nodes are watched too.
@@ -96,16 +109,20 @@ class BodyImpl final : public btMotionState, public BulletPooled {
 
  public:
   RigidBody& owner;
+  // Given by the world on registration; marks the body's objects for the collision filter.
+  int id = 0;
   std::vector<ColliderImpl*> triggers;
   // Its single part, when that is the whole shape, is in here too.
   ObjectTag tag;
   std::vector<ColliderImpl*> solids;
   Vec3 movePosition;
   Quat moveRotation;
-  btRigidBody body;
 
  private:
+  btRigidBody _body;
+
   void MarkSynced();
+  void Unpark();
 };
 
 }  // namespace Engine::Detail

@@ -20,6 +20,8 @@ struct BodySlot {
     Parts = 4,
     // A physics move waits for the step.
     Move = 8,
+    // Its motion is kept in the world's list beside this one.
+    Parked = 16,
   };
 
   BodyImpl* body = nullptr;

@@ -12,6 +12,8 @@ struct CollisionObjectFields : btCollisionObject {
   static const int* CollisionFlags(const btCollisionObject& object) {
     return &(object.*&CollisionObjectFields::m_collisionFlags);
   }
+  // The count Bullet's setters raise; for a write-back that must leave it as Bullet's own integration does.
+  static int& UpdateRevision(btCollisionObject& object) { return object.*&CollisionObjectFields::m_updateRevision; }
 };
 
 }  // namespace Engine::Detail

@@ -66,6 +66,7 @@ WorldImpl::~WorldImpl() {
   _pairs.SetMuted(true);
   for (const BodySlot& slot : _bodies) {
     BodyImpl* b = slot.body;
+    b->BringBack();
     LeaveBody(*b);
     b->solids.clear();
     b->triggers.clear();
@@ -95,8 +96,8 @@ void WorldImpl::Join(btCollisionObject& object, int group, int mask) {
 }
 
 void WorldImpl::JoinBody(BodyImpl& b) {
-  b.body.setUserIndex3(-2 - static_cast<int>(_pending.size()));
-  _pending.push_back({&b.body, &b, b.Group(), b.Mask(_settings)});
+  b.body().setUserIndex3(-2 - static_cast<int>(_pending.size()));
+  _pending.push_back({&b.body(), &b, b.Group(), b.Mask(_settings)});
   b.inCollisionWorld = true;
   RefreshSlot(b);
 }
@@ -120,7 +121,7 @@ void WorldImpl::Leave(btCollisionObject& object) {
 
 void WorldImpl::LeaveBody(BodyImpl& b) {
   if (b.inCollisionWorld) {
-    Leave(b.body);
+    Leave(b.body());
     b.inCollisionWorld = false;
     RefreshSlot(b);
   }
@@ -131,7 +132,7 @@ void WorldImpl::FlushJoins() {
     p.object->setUserIndex3(-1);
     _pairCache.Admit(*p.object);
     if (p.body != nullptr) {
-      _world.addRigidBody(&p.body->body, p.group, p.mask);
+      _world.addRigidBody(&p.body->body(), p.group, p.mask);
     } else {
       _world.addCollisionObject(p.object, p.group, p.mask);
     }
@@ -306,7 +307,7 @@ void WorldImpl::AddBody(BodyImpl& b) {
   b.tag.world = this;
   b.node = &b.owner.node();
   b.id = _nextBodyId++;
-  b.body.clearForces();
+  b.body().clearForces();
   AddSlot(b);
   // The colliders below that have no nearer body move over to this one.
   _scratch.clear();
@@ -377,7 +378,7 @@ void WorldImpl::ReparentBody(BodyImpl& b) {
   b.hasMovePosition = false;
   b.hasMoveRotation = false;
   b.id = _nextBodyId++;
-  b.body.clearForces();
+  b.body().clearForces();
   RebuildBody(b, true);
 }
 
@@ -391,7 +392,7 @@ void WorldImpl::RebuildBody(BodyImpl& b, bool reinsertTriggers) {
   RefreshSlot(b);
   b.TeleportToNode();
   if (shape != nullptr) {
-    CollisionFilter::Mark(b.body, b.isKinematic() ? CollisionFilter::Kinematic : CollisionFilter::Dynamic, b.id);
+    CollisionFilter::Mark(b.body(), b.isKinematic() ? CollisionFilter::Kinematic : CollisionFilter::Dynamic, b.id);
     JoinBody(b);
   }
   if (reinsertTriggers) {
@@ -411,9 +412,9 @@ void WorldImpl::SwitchMotion(BodyImpl& b) {
   b.TeleportToNode();
   const auto motion = b.isKinematic() ? CollisionFilter::Kinematic : CollisionFilter::Dynamic;
   // Group and mask come from the layers alone: a body waiting to join keeps its place in the queue.
-  CollisionFilter::Mark(b.body, motion, b.id);
-  if (InBullet(b.body)) {
-    Refilter(b.body);
+  CollisionFilter::Mark(b.body(), motion, b.id);
+  if (InBullet(b.body())) {
+    Refilter(b.body());
   }
   for (ColliderImpl* trigger : b.triggers) {
     CollisionFilter::Mark(trigger->object(), motion, b.id);
@@ -463,6 +464,7 @@ void WorldImpl::RefreshSlot(BodyImpl& b) {
   flags |= b.inCollisionWorld ? BodySlot::InCollisionWorld : 0;
   flags |= b.hasParts() ? BodySlot::Parts : 0;
   flags |= b.hasMovePosition || b.hasMoveRotation ? BodySlot::Move : 0;
+  flags |= b.parked ? BodySlot::Parked : 0;
   s.flags = static_cast<std::uint8_t>(flags);
   s.drag = b.drag;
 }
@@ -470,6 +472,7 @@ void WorldImpl::RefreshSlot(BodyImpl& b) {
 void WorldImpl::AddSlot(BodyImpl& b) {
   b.registryIndex = _bodies.size();
   _bodies.push_back({&b, b.node, 0, 0.0f, 0});
+  _parked.emplace_back();
   RefreshSlot(b);
 }
 
@@ -477,10 +480,26 @@ void WorldImpl::RemoveSlot(BodyImpl& b) {
   if (b.registryIndex >= _bodies.size()) {
     return;
   }
-  _bodies[b.registryIndex] = _bodies.back();
-  _bodies[b.registryIndex].body->registryIndex = b.registryIndex;
+  b.BringBack();
+  const std::size_t index = b.registryIndex;
+  _bodies[index] = _bodies.back();
+  _parked[index] = _parked.back();
+  _bodies[index].body->registryIndex = index;
   _bodies.pop_back();
+  _parked.pop_back();
   b.registryIndex = BodyImpl::NoIndex;
+}
+
+void WorldImpl::Park(BodySlot& s, std::size_t index) {
+  _parked[index].ReadFrom(s.body->bodyAsIs());
+  s.body->parked = true;
+  s.flags |= BodySlot::Parked;
+}
+
+void WorldImpl::Unpark(BodyImpl& b) {
+  BodySlot& s = _bodies[b.registryIndex];
+  _parked[b.registryIndex].WriteTo(b.bodyAsIs());
+  s.flags &= static_cast<std::uint8_t>(~BodySlot::Parked);
 }
 
 void WorldImpl::UpdateBodyGravity(BodyImpl& b) {
@@ -508,9 +527,15 @@ void WorldImpl::Step(float dt) {
     }
     if (i + Ahead / 2 < count) {
       const BodySlot& ahead = _bodies[i + Ahead / 2];
-      ahead.body->PrefetchBullet(!ahead.Has(BodySlot::Kinematic) && !ahead.Has(BodySlot::InCollisionWorld));
+      if (ahead.Has(BodySlot::Parked)) {
+        const char* motion = reinterpret_cast<const char*>(&_parked[i + Ahead / 2]);
+        __builtin_prefetch(motion);
+        __builtin_prefetch(motion + sizeof(ParkedMotion) - 1);
+      } else {
+        ahead.body->PrefetchBullet(!ahead.Has(BodySlot::Kinematic) && !ahead.Has(BodySlot::InCollisionWorld));
+      }
     }
-    PrepareBody(_bodies[i], dt);
+    PrepareBody(i, dt);
   }
   for (ColliderImpl* c : _ownObjects) {
     SyncOwnObject(*c);
@@ -547,7 +572,7 @@ void WorldImpl::SyncBody(BodySlot& s) {
   }
   b.UpdateChildTransforms();
   b.TeleportToNode();
-  RefreshBounds(b.body);
+  RefreshBounds(b.body());
 }
 
 void WorldImpl::RefreshBounds(btCollisionObject& object) {
@@ -568,22 +593,29 @@ void WorldImpl::ApplyMove(BodyImpl& b) {
   node.SetPositionAndRotation(position, rotation);
   if (b.isKinematic() && b.inCollisionWorld) {
     // Only the target moves: Bullet derives the velocity that takes the body there from where it was.
-    const btTransform previous = b.body.getInterpolationWorldTransform();
+    const btTransform previous = b.body().getInterpolationWorldTransform();
     b.TeleportToNode();
-    b.body.setInterpolationWorldTransform(previous);
+    b.body().setInterpolationWorldTransform(previous);
   } else {
     b.TeleportToNode();
-    RefreshBounds(b.body);
+    RefreshBounds(b.body());
   }
 }
 
-void WorldImpl::PrepareBody(BodySlot& s, float dt) {
+void WorldImpl::PrepareBody(std::size_t index, float dt) {
+  BodySlot& s = _bodies[index];
+  // A parked body that nothing moved or asked to move needs its record, its node and nothing else.
+  if (s.Has(BodySlot::Parked) && !s.Has(BodySlot::Move) && s.node->transformVersion() == s.syncedVersion &&
+      _parked[index].Advance(dt, s.drag)) {
+    WritePlainNode(s, _parked[index].transform);
+    return;
+  }
   SyncBody(s);
   if (s.Has(BodySlot::Move)) {
     ApplyMove(*s.body);
   }
   BodyImpl& b = *s.body;
-  btRigidBody& body = b.body;
+  btRigidBody& body = b.body();
   // The velocity before the step is what a contact that begins in it reports. A body outside the collision world
   // can begin none in this step unless through a trigger of its own (whatever joins meanwhile waits for the next
   // step): its velocity is not kept. A kinematic body's is, though the contacts read its velocity after the step:
@@ -600,7 +632,7 @@ void WorldImpl::PrepareBody(BodySlot& s, float dt) {
     return;
   }
   if (!inCollisionWorld) {
-    IntegrateOutside(s, dt);
+    IntegrateOutside(s, index, dt);
     return;
   }
   const float drag = s.drag;
@@ -608,15 +640,13 @@ void WorldImpl::PrepareBody(BodySlot& s, float dt) {
     // Bullet adds gravity and forces after this; removing the drag's share of the integrated velocity now gives
     // v' = (v + a dt) / (1 + drag dt) before contacts are solved.
     const btVector3 a = body.getTotalForce() * body.getInvMass() + body.getGravity();
-    const btVector3 v = body.getLinearVelocity();
-    const float k = drag * dt / (1.0f + drag * dt);
-    body.setLinearVelocity(v - (v + a * dt) * k);
+    body.setLinearVelocity(Dragged(body.getLinearVelocity(), a, drag, dt));
   }
 }
 
-void WorldImpl::IntegrateOutside(BodySlot& s, float dt) {
+void WorldImpl::IntegrateOutside(BodySlot& s, std::size_t index, float dt) {
   // What Bullet's own pipeline does to a body that touches nothing, step for step.
-  btRigidBody& body = s.body->body;
+  btRigidBody& body = s.body->body();
   // Without gravity (a sinking cube) it would add a zero to the forces, which changes nothing: they start from zero
   // and only ever grow by additions, so they never hold the one value adding zero would change, a negative zero.
   if (!body.getGravity().isZero()) {
@@ -624,9 +654,7 @@ void WorldImpl::IntegrateOutside(BodySlot& s, float dt) {
   }
   const float drag = s.drag;
   if (drag > 0.0f) {
-    const btVector3 a = body.getTotalForce() * body.getInvMass();
-    const btVector3 v = body.getLinearVelocity();
-    body.setLinearVelocity(v - (v + a * dt) * (drag * dt / (1.0f + drag * dt)));
+    body.setLinearVelocity(Dragged(body.getLinearVelocity(), body.getTotalForce() * body.getInvMass(), drag, dt));
   }
   body.integrateVelocities(dt);
   btTransform next;
@@ -637,8 +665,16 @@ void WorldImpl::IntegrateOutside(BodySlot& s, float dt) {
     s.body->WriteNode(next);
     return;
   }
+  WritePlainNode(s, next);
+  // From the next step on the world keeps its motion, until something else needs the Bullet body.
+  if (ParkedMotion::Allows(body)) {
+    Park(s, index);
+  }
+}
+
+void WorldImpl::WritePlainNode(BodySlot& s, const btTransform& transform) {
   // The node and the slot are all there is to write: the record is left alone.
-  s.node->SetPositionAndRotation(FromBt(next.getOrigin()), FromBt(next.getRotation()));
+  s.node->SetPositionAndRotation(FromBt(transform.getOrigin()), FromBt(transform.getRotation()));
   s.syncedVersion = s.node->transformVersion();
 }
 

@@ -14,6 +14,7 @@
 #include "engine/physics/detail/DynamicsWorld.h"
 #include "engine/physics/detail/PairCache.h"
 #include "engine/physics/detail/PairTracker.h"
+#include "engine/physics/detail/ParkedMotion.h"
 #include "engine/physics/detail/ShapeCache.h"
 #include "engine/physics/detail/WorldQueries.h"
 
@@ -60,6 +61,8 @@ class WorldImpl {
   // whenever one of them changed.
   void RefreshSlot(BodyImpl& b);
   BodySlot& Slot(std::size_t registryIndex) { return _bodies[registryIndex]; }
+  // Gives a parked body's motion back to its Bullet body.
+  void Unpark(BodyImpl& b);
 
   void Step(float dt);
   void SyncTransforms();
@@ -103,11 +106,13 @@ class WorldImpl {
   void AddSlot(BodyImpl& b);
   void RemoveSlot(BodyImpl& b);
   bool NodeMoved(const BodySlot& s) const;
-  void PrepareBody(BodySlot& s, float dt);
+  void Park(BodySlot& s, std::size_t index);
+  void PrepareBody(std::size_t index, float dt);
   void SyncBody(BodySlot& s);
   void ApplyMove(BodyImpl& b);
   void RefreshBounds(btCollisionObject& object);
-  void IntegrateOutside(BodySlot& s, float dt);
+  void IntegrateOutside(BodySlot& s, std::size_t index, float dt);
+  static void WritePlainNode(BodySlot& s, const btTransform& transform);
   void SyncOwnObject(ColliderImpl& c);
 
   // First, so that Bullet's allocator is in place before the members below allocate.
@@ -126,6 +131,8 @@ class WorldImpl {
 
   // Every registered body, in the order the per-step pass visits them.
   std::vector<BodySlot> _bodies;
+  // Beside it, the motion of each parked body.
+  std::vector<ParkedMotion> _parked;
   std::vector<ColliderImpl*> _colliders;
   // The colliders that are objects of their own (static ones and bodies' triggers): the ones to sync by node.
   std::vector<ColliderImpl*> _ownObjects;

@@ -291,6 +291,73 @@ TEST(OwnGravity, MovesABodyExactlyAsTheSameAccelerationAddedEveryStep) {
   }
 }
 
+// A sinking debris cube: out of the collision world, without gravity or forces, spinning and slowed by drag. The
+// world keeps such a body's motion itself between steps; every read, every change and the return to the collision
+// world must find what Bullet's integration gives the same body with a trigger of its own (whose node moves with it,
+// so the world integrates it through its Bullet body every step), to the last bit. The times are the game's,
+// changing while it is slowed; the spin is fast enough for Bullet's limit on it to act.
+TEST(OutsideTheCollisionWorld, ABodyLeftAloneMovesAndReadsExactlyAsBulletIntegratesIt) {
+  PhysicsScene kept;
+  PhysicsScene alone;
+  for (PhysicsScene* s : {&kept, &alone}) {
+    SceneObject& o = s->Box("Box", {0.3f, 4.0f, -0.2f}, {0.4f, 0.4f, 0.4f});
+    NoGravity(o);
+    BodyOf(o).SetDrag(0.7f);
+    BodyOf(o).SetVelocity({0.5f, -1.25f, 0.1f});
+    BodyOf(o).SetAngularVelocity({30.0f, -200.0f, 400.0f});
+    ColliderOf(o).SetEnabled(false);
+  }
+  SceneObject& sensor = kept.Box("Sensor", {0.3f, 4.0f, -0.2f}, {0.1f, 0.1f, 0.1f}, false);
+  ColliderOf(sensor).SetTrigger(true);
+  sensor.node().SetParent(&Find(kept, "Box").node(), true);
+  RigidBody& a = BodyOf(Find(kept, "Box"));
+  RigidBody& b = BodyOf(Find(alone, "Box"));
+  const auto same = [&](int step) {
+    ASSERT_EQ(a.position(), b.position()) << "step " << step;
+    ASSERT_EQ(a.rotation(), b.rotation()) << "step " << step;
+  };
+  for (int i = 0; i < 200; ++i) {
+    const float dt = i % 3 == 2 ? Dt : Dt * 0.25f;
+    for (PhysicsScene* s : {&kept, &alone}) {
+      s->runtime.clock().SetFixedDeltaTime(dt);
+      s->runtime.Tick(dt);
+    }
+    same(i);
+    if (i % 40 == 20) {
+      ASSERT_EQ(a.velocity(), b.velocity()) << "step " << i;
+      ASSERT_EQ(a.angularVelocity(), b.angularVelocity()) << "step " << i;
+      ASSERT_EQ(a.IsSleeping(), b.IsSleeping()) << "step " << i;
+    }
+    if (i == 90) {
+      a.SetDrag(0.0f);
+      b.SetDrag(0.0f);
+    }
+    if (i == 120) {
+      // Pushed once: the force is the body's until the step after.
+      a.AddForce({0, 3, 0}, ForceMode::Force);
+      b.AddForce({0, 3, 0}, ForceMode::Force);
+    }
+    if (i == 150) {
+      a.node().SetPosition({1, 2, 3});
+      b.node().SetPosition({1, 2, 3});
+    }
+  }
+  EXPECT_EQ(a.velocity(), b.velocity());
+  EXPECT_EQ(a.angularVelocity(), b.angularVelocity());
+  for (PhysicsScene* s : {&kept, &alone}) {
+    s->runtime.clock().SetFixedDeltaTime(Dt);
+    ColliderOf(Find(*s, "Box")).SetEnabled(true);
+  }
+  for (int i = 200; i < 240; ++i) {
+    kept.Steps(1);
+    alone.Steps(1);
+    same(i);
+  }
+  EXPECT_EQ(alone.world.stats().bodiesColliding, 1) << "back in the collision world";
+  EXPECT_EQ(a.velocity(), b.velocity());
+  EXPECT_EQ(a.angularVelocity(), b.angularVelocity());
+}
+
 TEST(OwnGravity, FollowsTheWorldsGravityAndAddsToTheBuiltInOne) {
   PhysicsScene s;
   SceneObject& own = s.Box("Own", {0, 0, 0});

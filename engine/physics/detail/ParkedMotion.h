@@ -1,0 +1,37 @@
+#pragma once
+#include <LinearMath/btTransform.h>
+#include <LinearMath/btVector3.h>
+
+class btRigidBody;
+
+namespace Engine::Detail {
+
+// The motion of a body integrated by the world itself (outside the collision world, awake, dynamic, without gravity,
+// forces, parts or triggers), kept in the world's own list while nothing else looks at it: a sinking debris cube then
+// costs the pass this record and its node, not the eight lines of its Bullet body that Bullet's integration reads.
+// Advancing it gives bit for bit what Bullet's integration gives the Bullet body; the body gets it back (WriteTo)
+// before anything reads or changes it.
+struct ParkedMotion {
+  btTransform transform;
+  btVector3 linearVelocity;
+  btVector3 angularVelocity;
+
+  // True when the body's state allows it: no forces and no gravity, and a mass and inertia for which the products
+  // with those zero forces are zeros.
+  static bool Allows(const btRigidBody& body);
+  void ReadFrom(const btRigidBody& body);
+  // Gives the body the motion as Bullet would have left it, down to the inertia tensor and the interpolation values;
+  // its update count stays as it was, as Bullet's integration leaves it.
+  void WriteTo(btRigidBody& body) const;
+  // One step as Bullet integrates a body that touches nothing. False, with nothing changed, when the step needs the
+  // body's inertia tensor: a spin with a component of negative zero, which adding the zero torque may turn positive.
+  bool Advance(float dt, float drag);
+};
+
+// Drag as the per-step pass applies it: v' = v - (v + a dt) * drag dt / (1 + drag dt), the share of the integrated
+// velocity removed before contacts are solved.
+inline btVector3 Dragged(const btVector3& v, const btVector3& a, float drag, float dt) {
+  return v - (v + a * dt) * (drag * dt / (1.0f + drag * dt));
+}
+
+}  // namespace Engine::Detail
