@@ -1,5 +1,7 @@
 #include "engine/core/Runtime.h"
 
+#include <array>
+#include <atomic>
 #include <exception>
 #include <mutex>
 
@@ -13,7 +15,27 @@ thread_local Runtime* t_running = nullptr;
 // destruction.
 std::mutex g_liveMutex;
 std::vector<Runtime*> g_live;
+
+// Only ever added to, under the mutex, while runtimes on other threads may be reading them in their frames.
+constexpr std::size_t MaxFramePasses = 4;
+std::array<std::atomic<Runtime::FramePass>, MaxFramePasses> g_framePasses{};
+std::atomic<std::size_t> g_framePassCount{0};
 }  // namespace
+
+void Runtime::InstallFramePass(FramePass pass) {
+  const std::lock_guard lock(g_liveMutex);
+  const std::size_t count = g_framePassCount.load(std::memory_order_relaxed);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (g_framePasses[i].load(std::memory_order_relaxed) == pass) {
+      return;
+    }
+  }
+  if (count == MaxFramePasses) {
+    throw Error("too many frame passes installed");
+  }
+  g_framePasses[count].store(pass, std::memory_order_relaxed);
+  g_framePassCount.store(count + 1, std::memory_order_release);
+}
 
 Runtime::Entered::Entered(Runtime& runtime) : _previous(t_running) {
   t_running = &runtime;
@@ -146,6 +168,15 @@ void Runtime::Tick(float realDelta) {
     _fixedAccumulator = 0.0;
   }
 
+  const std::size_t passes = g_framePassCount.load(std::memory_order_acquire);
+  for (std::size_t i = 0; i < passes; ++i) {
+    try {
+      g_framePasses[i].load(std::memory_order_relaxed)(*this, _clock.deltaTime());
+    } catch (const std::exception& e) {
+      ++_stats.errors;
+      Log::Error("Frame pass: {}", e.what());
+    }
+  }
   _lifecycle.RunPhase(Lifecycle::Phase::Frame);
   _stats.routinesResumed += static_cast<std::uint64_t>(_routines.ResumeDue());
   _lifecycle.RunPendingStarts();

@@ -36,7 +36,7 @@ class IFrameEndHook {
 
 // One running scene and what it uses. One frame (Tick) runs:
 //   pending OnStart calls; fixed steps (each: OnFixedStep of all, then the fixed-step hook) once per fixed delta of
-//   scaled time; OnFrame; timed routines; OnAfterFrame; destroy requests; a requested scene switch.
+//   scaled time; the frame passes; OnFrame; timed routines; OnAfterFrame; destroy requests; a requested scene switch.
 // Behaviours created during a phase run their OnStart before the next phase and join the phases from there.
 //
 // Its parts: the ObjectStore holds the live objects and copies hierarchies; the Lifecycle holds each behaviour's
@@ -117,6 +117,12 @@ class Runtime {
 
   // One frame of `realDelta` seconds.
   void Tick(float realDelta);
+
+  // Per-frame work of a layer above the core, done for the runtime's frame in one pass over that layer's own records
+  // rather than by a phase call per behaviour (thousands of playing particle bursts): every runtime calls each pass
+  // installed, once a frame, after the fixed steps and before the OnFrame calls. Installing one again does nothing.
+  using FramePass = void (*)(Runtime& runtime, float deltaTime);
+  static void InstallFramePass(FramePass pass);
 
   void SetFixedStepHook(IFixedStepHook* hook) { _fixedStepHook = hook; }
   void AddFrameEndHook(IFrameEndHook* hook) { _frameEndHooks.push_back(hook); }

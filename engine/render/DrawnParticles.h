@@ -8,8 +8,11 @@ namespace Engine {
 // size now: what the batches of both render modes draw.
 template <class F>
 void ForEachDrawnParticle(const Runtime* runtime, ParticleObject::RenderMode mode, F&& f) {
-  for (const ParticleObject* p : ParticleObjectList::items()) {
-    if (p == nullptr || p->runtime() != runtime || p->renderMode != mode) {
+  const std::vector<ParticleObject*>& items = ParticleObjectList::items();
+  const std::vector<const Runtime*>& runtimes = ParticleObjectList::runtimes();
+  for (std::size_t at = 0; at < items.size(); ++at) {
+    const ParticleObject* p = items[at];
+    if (p == nullptr || runtimes[at] != runtime || p->renderMode != mode) {
       continue;
     }
     const std::span<const Particle> particles = p->particles();

@@ -46,6 +46,8 @@ ParticleObject::~ParticleObject() {
 }
 
 void ParticleObject::OnEnable() {
+  static const bool passInstalled = (Runtime::InstallFramePass(&ParticleObjectList::Advance), true);
+  (void)passInstalled;
   // Seeded by the object's id so a scripted run draws the same bursts every time, without touching the game's own
   // random sequence.
   _seed = id().index * 2654435761u + 0x9e3779b9u;
@@ -93,16 +95,28 @@ void ParticleObject::Play() {
   _sinceBurst = 0.0f;
   Emit();
   SyncListing();
-  ResumeFrameCalls();
+  // The frame pass steps it from now on; one with nothing to play ends in its OnFrame.
+  if (!isPlaying()) {
+    ResumeFrameCalls();
+  }
 }
 
 void ParticleObject::Stop() {
+  const bool wasPlaying = isPlaying();
   _repeating = false;
   SyncListing();
+  if (wasPlaying && !isPlaying()) {
+    ResumeFrameCalls();
+  }
 }
+
 void ParticleObject::Clear() {
+  const bool wasPlaying = isPlaying();
   ParticleStore::Truncate(_run, 0);
   SyncListing();
+  if (wasPlaying && !isPlaying()) {
+    ResumeFrameCalls();
+  }
 }
 
 void ParticleObject::Emit() {
@@ -137,37 +151,38 @@ ColorRGBA ParticleObject::ColorOf(const Particle& p) const {
 }
 
 void ParticleObject::OnFrame() {
-  // The frame pass calls the playing bursts in the order they were enabled, the order of the drawn list too: a
-  // thousand bursts (a second's landed debris dust) each wait on memory for their own fields, so each asks for those
-  // of the burst a few places on.
-  if (_listIndex != NotListed) {
-    const std::vector<ParticleObject*>& drawn = ParticleObjectList::items();
-    const std::size_t ahead = static_cast<std::size_t>(_listIndex) + PrefetchDistance;
-    if (ahead < drawn.size()) {
-      if (const ParticleObject* next = drawn[ahead]) {
-        __builtin_prefetch(&next->_run);
-      }
-    }
-  }
+  // The frame pass has stepped the playing bursts by now: one played here, at its first frame after it was enabled,
+  // takes this frame's step itself, as one played before the pass took it there.
   if (_playPending) {
     _playPending = false;
     Play();
+    if (isPlaying()) {
+      Advance(clock().deltaTime());
+      SyncListing();
+    }
   }
-  if (isPlaying()) {
-    Advance(clock().deltaTime());
-    SyncListing();
+  if (!isPlaying()) {
+    Finished();
   }
-  if (isPlaying()) {
-    return;
+  // Nothing more to do here: the frame pass steps it while it plays, and a spent burst waiting to be used again (a
+  // landed debris cube's dust) costs nothing per frame until it is enabled again.
+  PauseFrameCalls();
+}
+
+void ParticleObject::Step(float dt) {
+  Advance(dt);
+  SyncListing();
+  if (!isPlaying()) {
+    Finished();
   }
+}
+
+void ParticleObject::Finished() {
   if (destroyOnFinish && _hasPlayed) {
     if (Runtime* r = runtime()) {
       r->Destroy(sceneObject());
     }
   }
-  // A finished burst waiting to be used again (a landed debris cube's dust) costs nothing per frame until it is
-  // played or enabled again.
-  PauseFrameCalls();
 }
 
 void ParticleObject::Advance(float dt) {

@@ -30,8 +30,8 @@ class alignas(64) ParticleObject : public Behaviour {
 
  private:
   // What a playing burst reads every frame comes first: on a line-aligned object these share the line of the
-  // behaviour's own state, so that a frame of a thousand bursts costs one line of each object (and the one of its
-  // vtable pointer) besides their particles.
+  // behaviour's own state, so that the frame pass over a thousand bursts reads one line of each object besides their
+  // particles.
   ParticleRun _run;
   std::uint32_t _listIndex = NotListed;  // in ParticleObjectList
   float _sinceBurst = 0.0f;
@@ -96,14 +96,18 @@ class alignas(64) ParticleObject : public Behaviour {
  private:
   friend class ParticleObjectList;
   static constexpr std::uint32_t NotListed = UINT32_MAX;
-  static constexpr std::size_t PrefetchDistance = 4;
 
   void Emit();
   // The renderers walk only the particle objects that are playing: the list holds exactly those, in the order they
   // were enabled (the order their bursts are drawn in).
   void SyncListing();
+  // A frame of a playing burst. Thousands of them play at once in a debris field: rather than a phase call each, the
+  // list's frame pass steps all of a runtime's in one walk, before the OnFrame calls.
+  void Step(float dt);
   // Ages, moves and drops particles, and emits the next burst of a repeating play.
   void Advance(float dt);
+  // Once nothing is left to play.
+  void Finished();
   float Random01();
 
   std::uint64_t _enabledAt = 0;

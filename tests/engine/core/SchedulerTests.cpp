@@ -61,6 +61,28 @@ TEST_F(SchedulerTest, SceneLoadCreatesEverythingBeforeAnyStartThenRunsPhasesInOr
                             "A.OnAfterFrame", "B.OnAfterFrame"}));
 }
 
+// The pass this process installs: it notes its calls for the runtime a test names, with the frame's delta.
+Runtime* g_passWatched = nullptr;
+Strings* g_passCalls = nullptr;
+void NotingPass(Runtime& runtime, float deltaTime) {
+  if (&runtime == g_passWatched) {
+    g_passCalls->push_back("pass " + std::to_string(deltaTime));
+  }
+}
+
+TEST_F(SchedulerTest, FramePassesRunOnceAFrameBetweenTheFixedStepsAndTheFrameCalls) {
+  Runtime::InstallFramePass(&NotingPass);
+  Runtime::InstallFramePass(&NotingPass);
+  g_passWatched = &runtime;
+  g_passCalls = &calls;
+  Recorded("A");
+  runtime.Tick(OneStep);
+  calls.clear();
+  runtime.Tick(OneStep);
+  g_passWatched = nullptr;
+  EXPECT_EQ(calls, (Strings{"A.OnFixedStep", "pass " + std::to_string(OneStep), "A.OnFrame", "A.OnAfterFrame"}));
+}
+
 TEST_F(SchedulerTest, ObjectCreatedMidFrameStartsBeforeItsFirstPerFrameCall) {
   Recorded("A");
   auto& hook = runtime.CreateObject("H").AddComponent<Hook>();

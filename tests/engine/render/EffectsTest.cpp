@@ -81,6 +81,57 @@ TEST(ParticleObject, RepeatingBurstsUntilStopped) {
   EXPECT_TRUE(p.isPlaying());  // until the living ones die
 }
 
+// However a burst comes to its end, a burst copied to play once takes its object with it.
+TEST(ParticleObject, BurstDestroysItsObjectHoweverItEnds) {
+  struct Case {
+    const char* name;
+    int count;
+    float repeatInterval;
+    void (*end)(ParticleObject&);
+  };
+  const Case cases[] = {
+      {"its particles died", 5, 0.0f, [](ParticleObject&) {}},
+      {"cleared", 5, 0.0f, [](ParticleObject& p) { p.Clear(); }},
+      {"repeating, stopped and cleared", 5, 0.1f, [](ParticleObject& p) { p.Stop(), p.Clear(); }},
+      {"played with nothing to throw", 0, 0.0f, [](ParticleObject&) {}},
+  };
+  for (const Case& c : cases) {
+    Runtime runtime;
+    SceneObject& o = runtime.CreateObject("Burst");
+    auto& p = o.AddComponent<ParticleObject>();
+    p.count = c.count;
+    p.repeatInterval = c.repeatInterval;
+    p.minLifetime = p.maxLifetime = 0.3f;
+    p.destroyOnFinish = true;
+    const ObjectId id = o.id();
+    runtime.Tick(0.1f);
+    c.end(p);
+    for (int i = 0; i < 4; ++i) {
+      runtime.Tick(0.1f);
+    }
+    EXPECT_FALSE(Object::IsLive(id)) << c.name;
+  }
+}
+
+// Each runtime's frames step its own bursts only.
+TEST(ParticleObject, FramesStepTheBurstsOfTheirOwnRuntime) {
+  Runtime a;
+  Runtime b;
+  auto& inA = a.CreateObject("A").AddComponent<ParticleObject>();
+  auto& inB = b.CreateObject("B").AddComponent<ParticleObject>();
+  inA.minLifetime = inA.maxLifetime = inB.minLifetime = inB.maxLifetime = 10.0f;
+  a.Tick(0.1f);
+  b.Tick(0.1f);
+  const float ageInB = inB.particles()[0].age;
+  for (int i = 0; i < 3; ++i) {
+    a.Tick(0.1f);
+  }
+  EXPECT_NEAR(inA.particles()[0].age, 0.4f, 1e-5f);
+  EXPECT_EQ(inB.particles()[0].age, ageInB);
+  b.Tick(0.1f);
+  EXPECT_NEAR(inB.particles()[0].age, 0.2f, 1e-5f);
+}
+
 // The particle objects drawn, in their drawing order.
 std::vector<const ParticleObject*> Drawn() {
   std::vector<const ParticleObject*> drawn;
