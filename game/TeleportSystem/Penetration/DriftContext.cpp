@@ -29,7 +29,7 @@ const Engine::Curve::Key* DriftContext::ShareKeys(std::span<const Engine::Curve:
   return added.keys.data();
 }
 
-DriftContext::Drift& DriftContext::Acquire() {
+DriftState& DriftContext::Acquire() {
   if (_free.empty()) {
     Block& block = *_blocks.emplace_back(std::make_unique<Block>());
     _free.reserve(_blocks.size() * BlockSize);
@@ -37,14 +37,17 @@ DriftContext::Drift& DriftContext::Acquire() {
       _free.push_back(&*it);
     }
   }
-  Drift& drift = *_free.back();
+  DriftState& drift = *_free.back();
   _free.pop_back();
-  drift = Drift{};
+  drift = DriftState{};
   drift.context = this;
   return drift;
 }
 
-void DriftContext::Release(Drift& drift) {
+void DriftContext::Release(DriftState& drift) {
+  // The prefetch may still read this state through last frame's order: it then finds no node, rather than the
+  // node of a cube that may be gone.
+  drift.node = nullptr;
   _free.push_back(&drift);
 }
 

@@ -7,39 +7,21 @@
 #include <vector>
 
 #include "engine/math/Curve.h"
-#include "engine/math/Vec3.h"
 #include "game/TeleportSystem/Penetration/DriftPrefetch.h"
+#include "game/TeleportSystem/Penetration/DriftState.h"
 
 namespace Engine {
 class Clock;
 class Runtime;
-class SceneNode;
 }  // namespace Engine
 
 namespace Ostwick::TeleportSystem::Penetration {
 
 // What the drifts of one runtime share, and the state of each. Hundreds of cubes drift at once and each takes a step
-// every frame: a step reads its drift's state, one cache line of its own, and its cube's node, and besides them only
-// what all steps share and so keep warm (the frame clock, the curve, the order of the steps), not its component or a
-// routine frame spread over several lines.
+// every frame: besides its own state and its cube's node, a step reads only what all steps share and so keep warm
+// (the frame clock, the curve, the order of the steps).
 class DriftContext {
  public:
-  // Taken at the drift's start.
-  struct alignas(64) Drift {
-    Engine::SceneNode* node = nullptr;
-    DriftContext* context = nullptr;
-    // The curve's keys shared by the drifts along it; none when the drift reads its component's curve.
-    const Engine::Curve::Key* keys = nullptr;
-    Engine::Vec3 origin;
-    Engine::Vec3 axis;
-    // Along the axis, forward or backward.
-    float distance = 0.0f;
-    float t = 0.0f;
-    float duration = 0.0f;
-    std::uint32_t keyCount = 0;
-  };
-  static_assert(sizeof(Drift) == 64);
-
   // One drift's state for as long as its routine holds it; a drift that ends or is stopped gives it back.
   class Lease {
    public:
@@ -47,10 +29,10 @@ class DriftContext {
     ~Lease() { _drift->context->Release(*_drift); }
     Lease(const Lease&) = delete;
     Lease& operator=(const Lease&) = delete;
-    Drift& operator*() const { return *_drift; }
+    DriftState& operator*() const { return *_drift; }
 
    private:
-    Drift* _drift;
+    DriftState* _drift;
   };
 
   // Curves of up to this many keys (the shipped drift has two) are shared.
@@ -70,7 +52,7 @@ class DriftContext {
   // States come in blocks that stay where they are; a block is added only when more drifts than ever before run at
   // once.
   static constexpr std::size_t BlockSize = 64;
-  using Block = std::array<Drift, BlockSize>;
+  using Block = std::array<DriftState, BlockSize>;
 
   struct SharedKeys {
     std::array<Engine::Curve::Key, SharedKeyCount> keys{};
@@ -79,14 +61,14 @@ class DriftContext {
   // A level authors a drift or two; more distinct curves than this are read from their components.
   static constexpr std::size_t SharedCurveCount = 8;
 
-  Drift& Acquire();
-  void Release(Drift& drift);
+  DriftState& Acquire();
+  void Release(DriftState& drift);
 
   const Engine::Clock& _clock;
   std::array<SharedKeys, SharedCurveCount> _shared{};
   std::size_t _sharedCount = 0;
   std::vector<std::unique_ptr<Block>> _blocks;
-  std::vector<Drift*> _free;
+  std::vector<DriftState*> _free;
   DriftPrefetch _prefetch;
 };
 

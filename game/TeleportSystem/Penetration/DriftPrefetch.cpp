@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/SceneNode.h"
+#include "game/TeleportSystem/Penetration/DriftState.h"
 
 namespace Ostwick::TeleportSystem::Penetration {
 
-void DriftPrefetch::Step(std::int64_t frame, const void* drift, const Engine::SceneNode& node) {
+void DriftPrefetch::Step(std::int64_t frame, const DriftState& drift) {
   if (frame != _frame) {
     _frame = frame;
     _write ^= 1;
@@ -18,22 +19,25 @@ void DriftPrefetch::Step(std::int64_t frame, const void* drift, const Engine::Sc
   // The drifts that ended since lie before this one in the last frame's order (they all last as long, so they end
   // in the order they began): find by how many places the order has moved.
   std::size_t at = _count + _skipped;
-  if (at >= _lastCount || last[at].drift != drift) {
+  if (at >= _lastCount || last[at] != &drift) {
     for (std::size_t i = at + 1; i < std::min(_lastCount, at + SearchWindow); ++i) {
-      if (last[i].drift == drift) {
+      if (last[i] == &drift) {
         _skipped = i - _count;
         break;
       }
     }
     at = _count + _skipped;
   }
+  if (at + 2 * Distance < _lastCount) {
+    __builtin_prefetch(last[at + 2 * Distance]);
+  }
   if (at + Distance < _lastCount) {
-    const Entry& ahead = last[at + Distance];
-    __builtin_prefetch(ahead.drift);
-    ahead.node->PrefetchMoveFields();
+    if (const Engine::SceneNode* node = last[at + Distance]->node) {
+      node->PrefetchMoveFields();
+    }
   }
   if (_count < Capacity) {
-    _steps[_write][_count++] = {drift, &node};
+    _steps[_write][_count++] = &drift;
   }
 }
 

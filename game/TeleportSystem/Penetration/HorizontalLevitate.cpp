@@ -36,7 +36,7 @@ Engine::Routine HorizontalLevitate::Levitate() {
   OnAfterLevitate.Raise();
 }
 
-void HorizontalLevitate::BeginDrift(DriftContext::Drift& d) {
+void HorizontalLevitate::BeginDrift(DriftState& d) {
   Engine::SceneNode& own = node();
   d.node = &own;
   d.origin = own.position();
@@ -52,12 +52,12 @@ void HorizontalLevitate::BeginDrift(DriftContext::Drift& d) {
   d.keyCount = static_cast<std::uint32_t>(authored.size());
 }
 
-bool HorizontalLevitate::StepDrift(DriftContext::Drift& d) {
+bool HorizontalLevitate::StepDrift(DriftState& d) {
   if (!(d.t < d.duration)) {
     return false;
   }
   const Engine::Clock& frameClock = d.context->clock();
-  d.context->prefetch().Step(frameClock.frameCount(), &d, *d.node);
+  d.context->prefetch().Step(frameClock.frameCount(), d);
   d.t = std::min(d.t + frameClock.deltaTime(), d.duration);
   const float s = d.t / d.duration;
   const float f = d.keys != nullptr ? Engine::Curve::Evaluate({d.keys, d.keyCount}, s) : levitationCurve.Evaluate(s);

@@ -38,9 +38,9 @@ class HorizontalLevitate : public Engine::Behaviour {
 
  private:
   Engine::Routine Levitate();
-  void BeginDrift(DriftContext::Drift& d);
+  void BeginDrift(DriftState& d);
   // Takes the next step; false once the drift is over.
-  bool StepDrift(DriftContext::Drift& d);
+  bool StepDrift(DriftState& d);
 };
 
 }  // namespace Ostwick::TeleportSystem::Penetration

@@ -12,6 +12,7 @@ namespace {
 
 using Engine::Curve;
 using Ostwick::TeleportSystem::Penetration::DriftContext;
+using Ostwick::TeleportSystem::Penetration::DriftState;
 
 std::vector<Curve::Key> KeysOf(const Curve& curve) {
   return {curve.keys.begin(), curve.keys.end()};
@@ -42,12 +43,12 @@ TEST(DriftContext, DriftsAlongTheSameKeysShareOneCopyOfThem) {
 TEST(DriftContext, AStateGivenBackServesTheNextDrift) {
   Engine::Runtime runtime;
   DriftContext context(runtime);
-  std::vector<const DriftContext::Drift*> held;
+  std::vector<const DriftState*> held;
   {
     std::vector<std::unique_ptr<DriftContext::Lease>> leases;
     for (int i = 0; i < 100; ++i) {
       leases.push_back(std::make_unique<DriftContext::Lease>(context));
-      DriftContext::Drift& d = **leases.back();
+      DriftState& d = **leases.back();
       EXPECT_EQ(reinterpret_cast<std::uintptr_t>(&d) % 64, 0u) << "one cache line each";
       EXPECT_EQ(d.context, &context);
       d.t = 1.0f;
