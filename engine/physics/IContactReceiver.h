@@ -18,7 +18,10 @@ class IContactReceiver {
   // the receiver narrows them. A contact that no receiver of either side hears costs no records at all, which counts
   // where debris piles up and only its ground contacts matter.
   LayerBits contactLayers() const { return _contactLayers; }
-  // Grows whenever a receiver's layers change, so that what was gathered from them can tell it is out of date.
+  // Whether it hears ends at all: yes unless the receiver says it has no use for them. The end of a contact that no
+  // receiver of either side hears costs no records either; a debris cube's ground sensor only cares for its landing.
+  bool hearsContactEnds() const { return _hearsContactEnds; }
+  // Grows whenever a receiver's layers or ends change, so that what was gathered from them can tell it is out of date.
   static std::uint32_t contactLayersVersion() { return s_contactLayersVersion; }
 
  protected:
@@ -29,9 +32,17 @@ class IContactReceiver {
       ++s_contactLayersVersion;
     }
   }
+  // For a receiver that does nothing on an end: its OnContactEnd is then no longer called.
+  void SetHearsContactEnds(bool hears) {
+    if (hears != _hearsContactEnds) {
+      _hearsContactEnds = hears;
+      ++s_contactLayersVersion;
+    }
+  }
 
  private:
   LayerBits _contactLayers = LayerBits::All();
+  bool _hearsContactEnds = true;
   inline static std::uint32_t s_contactLayersVersion = 0;
 };
 

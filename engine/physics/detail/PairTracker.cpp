@@ -282,7 +282,7 @@ bool PairTracker::KnownUnheard(const Pair& pair) {
          pair.unheardLayers == IContactReceiver::contactLayersVersion();
 }
 
-bool PairTracker::ContactHeard(const Pair& pair) {
+bool PairTracker::ContactHeard(const Pair& pair, bool begin) {
   for (int side = 0; side < 2; ++side) {
     const Collider* self = side == 0 ? pair.a.Get() : pair.b.Get();
     const Collider* other = side == 0 ? pair.b.Get() : pair.a.Get();
@@ -294,7 +294,7 @@ bool PairTracker::ContactHeard(const Pair& pair) {
       if (o == nullptr) {
         continue;
       }
-      if (ReceiverDispatch::HearsContactsWith(*o, otherLayer, OwnReceivers(self, *o, false))) {
+      if (ReceiverDispatch::HearsContactsWith(*o, otherLayer, begin, OwnReceivers(self, *o, false))) {
         return true;
       }
     }
@@ -304,13 +304,13 @@ bool PairTracker::ContactHeard(const Pair& pair) {
 
 void PairTracker::Deliver(std::uint32_t index, bool begin) {
   Observe(_pairs[index], begin);
-  if (!_pairs[index].reportedTrigger && KnownUnheard(_pairs[index])) {
-    return;  // nobody hears it, as nobody heard the last one: the sides are not read
+  if (!begin && !_pairs[index].reportedTrigger && KnownUnheard(_pairs[index])) {
+    return;  // nobody hears it, as nobody heard the begin: the sides are not read
   }
   // Copied, and both records made before anyone hears: a receiver may turn a collider off, which destroys the
   // manifold and may move the pair table.
   const Pair pair = _pairs[index];
-  if (!pair.reportedTrigger && !ContactHeard(pair)) {
+  if (!pair.reportedTrigger && !ContactHeard(pair, begin)) {
     // Every receiver of both sides ignores it: no records, no calls. Nobody was called, so the record is where it was.
     Pair& p = _pairs[index];
     p.unheard = true;

@@ -55,9 +55,9 @@ class PairTracker {
     bool reported = false;
     bool reportedTrigger = false;
     bool dirty = false;
-    // No receiver of either side heard the pair's last contact event, as of these versions of the objects'
-    // composition and of the receivers' layers: until either changes, nobody hears the next one either (objects or
-    // colliders going away only take hearers away), and it is told without reading the sides.
+    // No receiver of either side heard the pair's begin, as of these versions of the objects' composition and of the
+    // receivers' layers: until either changes, nobody hears its end either (objects or colliders going away only take
+    // hearers away, and whoever hears an end hears the begin), and it is told without reading the sides.
     bool unheard = false;
     std::uint32_t unheardComposition = 0;
     std::uint32_t unheardLayers = 0;
@@ -75,9 +75,9 @@ class PairTracker {
   void Deliver(std::uint32_t index, bool begin);
   // Tells the observer, if any.
   void Observe(const Pair& pair, bool begin) const;
-  // False when no receiver on either side hears this contact (see IContactReceiver::contactLayers).
-  static bool ContactHeard(const Pair& pair);
-  // Whether the record's last answer of ContactHeard, a no, still holds.
+  // False when no receiver on either side hears this begin or end (see IContactReceiver::contactLayers).
+  static bool ContactHeard(const Pair& pair, bool begin);
+  // Whether the begin's answer of ContactHeard, a no, still holds for the end.
   static bool KnownUnheard(const Pair& pair);
   // The record for one side; `bodies` are the bodies of a and b.
   Contact MakeContact(const Pair& pair, int side, bool begin, RigidBody* const bodies[2]) const;

@@ -21,13 +21,23 @@ struct Everything {
   }
 };
 
+// Whether a receiver hears a contact with a collider of that layer, begin or end.
+bool Hears(const IContactReceiver& receiver, int otherLayer, bool begin) {
+  return receiver.contactLayers().Contains(otherLayer) && (begin || receiver.hearsContactEnds());
+}
+
 // A contact's delivery skips the receivers that declared they ignore the other collider's layer, read at the call (an
-// earlier receiver may have moved it). With the other collider gone there is nothing to compare: the receiver hears.
+// earlier receiver may have moved it), or ends. With the other collider gone there is no layer to compare: the
+// receiver hears, if it hears that kind of event at all.
 struct OtherLayerHeard {
   const Contact& contact;
+  bool begin;
   bool operator()(const IContactReceiver& receiver) const {
     const Collider* other = contact.other.Get();
-    return other == nullptr || receiver.contactLayers().Contains(other->sceneObject().layer());
+    if (other == nullptr) {
+      return begin || receiver.hearsContactEnds();
+    }
+    return Hears(receiver, other->sceneObject().layer(), begin);
   }
 };
 
@@ -138,28 +148,33 @@ void ReceiverDispatch::ContactEvent(SceneObject& object, const Contact& contact,
           r.OnContactEnd(contact);
         }
       },
-      OtherLayerHeard{contact});
+      OtherLayerHeard{contact, begin});
 }
 
-bool ReceiverDispatch::HearsContactsWith(const SceneObject& object, int otherLayer, ReceiverList* list) {
+bool ReceiverDispatch::HearsContactsWith(const SceneObject& object, int otherLayer, bool begin, ReceiverList* list) {
   if (ReceiverList* found = Current<IContactReceiver>(object, list)) {
     // Gathered once while neither the receivers nor their layers change: most contacts are then told apart without
     // reading a receiver.
     if (!found->contactLayersKnown || found->contactLayersVersion != IContactReceiver::contactLayersVersion()) {
       found->contactLayers = LayerBits::None();
+      found->contactEndLayers = LayerBits::None();
       for (std::uint8_t k = 0; k < found->count; ++k) {
-        found->contactLayers |= static_cast<const IContactReceiver*>(found->entries[k].receiver)->contactLayers();
+        const auto& receiver = *static_cast<const IContactReceiver*>(found->entries[k].receiver);
+        found->contactLayers |= receiver.contactLayers();
+        if (receiver.hearsContactEnds()) {
+          found->contactEndLayers |= receiver.contactLayers();
+        }
       }
       found->contactLayersVersion = IContactReceiver::contactLayersVersion();
       found->contactLayersKnown = true;
     }
-    return found->contactLayers.Contains(otherLayer);
+    return (begin ? found->contactLayers : found->contactEndLayers).Contains(otherLayer);
   }
   const auto& components = object.components();
   for (std::size_t i = 1; i < components.size(); ++i) {
     const auto* receiver = ComponentCast<IContactReceiver>(*components[i]);
     if (receiver != nullptr && ComponentCast<Behaviour>(*components[i]) != nullptr &&
-        receiver->contactLayers().Contains(otherLayer)) {
+        Hears(*receiver, otherLayer, begin)) {
       return true;
     }
   }

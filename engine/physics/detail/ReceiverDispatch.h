@@ -35,8 +35,10 @@ struct ReceiverList {
   bool overflowed = false;
   std::uint8_t count = 0;
   bool contactLayersKnown = false;
-  // For contact receivers: the layers any of them hears, as of that version of their layers.
+  // For contact receivers: the layers any of them hears, and those any of them hears the ends of, as of that version
+  // of their layers.
   LayerBits contactLayers;
+  LayerBits contactEndLayers;
   std::uint32_t contactLayersVersion = 0;
   Entry entries[Capacity];
 };
@@ -47,11 +49,11 @@ struct ReceiverList {
 class ReceiverDispatch {
  public:
   static void Overlap(SceneObject& object, Collider& other, bool begin, ReceiverList* list = nullptr);
-  // Receivers that declared they ignore the other collider's layer are not called.
+  // Receivers that declared they ignore the other collider's layer, or ends, are not called.
   static void ContactEvent(SceneObject& object, const Contact& contact, bool begin, ReceiverList* list = nullptr);
-  // False when no receiver of the object hears contacts with a collider of that layer, whether enabled or not: its
-  // contact calls would all be skipped.
-  static bool HearsContactsWith(const SceneObject& object, int otherLayer, ReceiverList* list = nullptr);
+  // False when no receiver of the object hears the begins (or the ends) of contacts with a collider of that layer,
+  // whether enabled or not: its contact calls would all be skipped.
+  static bool HearsContactsWith(const SceneObject& object, int otherLayer, bool begin, ReceiverList* list = nullptr);
 };
 
 }  // namespace Engine::Detail

@@ -22,6 +22,8 @@ void StartDestructSequenceOnTouchGround::OnStart() {
   // Contacts with anything else are ignored, so they are not delivered at all (debris meets debris far more often
   // than the ground).
   SetContactLayers(_groundLayer ? Engine::LayerBits::Of(*_groundLayer) : Engine::LayerBits::None());
+  // Only the landing counts: the end of a ground contact is not delivered either.
+  SetHearsContactEnds(false);
   if (!_groundLayer) {
     Core::ConfigurationError::Report(
         *this, "groundLayerMask '" + groundLayerMask + "' names no physics layer; the cube never starts sinking");

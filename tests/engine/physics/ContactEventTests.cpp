@@ -210,6 +210,32 @@ TEST(ContactEvents, AReceiverNarrowedToALayerHearsOnlyThatLayerAndTheOtherSideSt
   EXPECT_EQ(s.Count("Low contact- Ground"), 1);
 }
 
+class BeginsOnlyLog : public EventLog {
+ public:
+  explicit BeginsOnlyLog(std::vector<std::string>* lines) : EventLog(lines) { SetHearsContactEnds(false); }
+};
+
+TEST(ContactEvents, AReceiverWithoutEndsHearsTheBeginOnlyAndTheOtherSideStillHearsTheEnd) {
+  PhysicsScene s;
+  SceneObject& ground = s.Ground();
+  SceneObject& box = s.Box("Box", {0, 1, 0});
+  box.AddComponent<BeginsOnlyLog>(&s.events);
+  s.Steps(60);
+  ground.node().SetPosition({0, -10, 0});
+  s.Steps(1);
+  EXPECT_EQ(s.events, (std::vector<std::string>{"Box contact+ Ground"}));
+
+  s.Listen(ground);
+  ground.node().SetPosition({0, 0, 0});
+  s.Steps(60);
+  ground.node().SetPosition({0, -10, 0});
+  s.Steps(1);
+  EXPECT_EQ(s.Count("Box contact+ Ground"), 2);
+  EXPECT_EQ(s.Count("Ground contact+ Box"), 1);
+  EXPECT_EQ(s.Count("Ground contact- Box"), 1);
+  EXPECT_EQ(s.Count("Box contact- Ground"), 0);
+}
+
 // A pair nobody heard is not asked again while nothing it depends on changed; a receiver joining, or the other
 // collider's layer moving into a receiver's hearing, while it touches must still be heard at its end.
 TEST(ContactEvents, APairUnheardAtItsBeginIsHeardAtItsEndWhenAReceiverOrALayerChangedMeanwhile) {
