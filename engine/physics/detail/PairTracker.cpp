@@ -29,6 +29,14 @@ ColliderImpl* ColliderOf(const btCollisionObject* object, int childIndex) {
   return tag->body != nullptr ? tag->body->PartAt(childIndex) : nullptr;
 }
 
+// True when the collider a collision object stands for has no body but on its own node: a static collider, or the
+// single collider a body uses as its whole shape (which sits on the body's node). Read from the tag that a manifold's
+// start reads anyway, so that a begin need not read the collider's body to find that its object is all that hears.
+bool AloneOnItsNode(const btCollisionObject* object) {
+  const ObjectTag* tag = ObjectTag::Of(object);
+  return tag != nullptr && tag->collider != nullptr && (tag->body == nullptr || tag == &tag->body->tag);
+}
+
 PairTracker* TrackerOf(const btPersistentManifold* manifold) {
   for (const btCollisionObject* o : {manifold->getBody0(), manifold->getBody1()}) {
     if (const ObjectTag* tag = ObjectTag::Of(o); tag != nullptr && tag->world != nullptr) {
@@ -154,6 +162,10 @@ void PairTracker::Started(btPersistentManifold* manifold) {
   p.manifold = manifold;
   // By id: c0 is live, so an equal id is the same collider, and the registry need not be asked.
   p.aIsBody0 = p.a.id() == c0->owner.id();
+  const bool alone0 = AloneOnItsNode(manifold->getBody0());
+  const bool alone1 = AloneOnItsNode(manifold->getBody1());
+  p.alone[0] = p.aIsBody0 ? alone0 : alone1;
+  p.alone[1] = p.aIsBody0 ? alone1 : alone0;
   counted = static_cast<int>(index) + 1;
   MarkDirty(index);
 }
@@ -228,9 +240,10 @@ void PairTracker::Flush() {
         for (int s = 0; s < 2; ++s) {
           p.sides[s].object = &colliders[s]->sceneObject();
           // A body on the collider's own node is on its own object: the body's object is looked at only when it is
-          // another one.
+          // another one. The manifold's start told it for most colliders; the others are asked here.
           const ColliderImpl& c = ImplAccess::Of(*colliders[s]);
-          p.sides[s].bodyObject = c.body != nullptr && c.body->node != c.node ? &c.body->owner.sceneObject() : nullptr;
+          p.sides[s].bodyObject =
+              !p.alone[s] && c.body != nullptr && c.body->node != c.node ? &c.body->owner.sceneObject() : nullptr;
         }
         p.unheard = false;  // new sides: asked again
         Deliver(index, true);

@@ -55,6 +55,10 @@ class PairTracker {
     bool reported = false;
     bool reportedTrigger = false;
     bool dirty = false;
+    // Which sides' colliders were, at the last manifold's start, all that their objects hear for: no body, or the
+    // body's whole shape on its node. Anything that changes that takes the collider out of the world first, and
+    // with it the manifold.
+    bool alone[2] = {false, false};
     // No receiver of either side heard the pair's begin, as of these versions of the objects' composition and of the
     // receivers' layers: until either changes, nobody hears its end either (objects or colliders going away only take
     // hearers away, and whoever hears an end hears the begin), and it is told without reading the sides.
