@@ -113,10 +113,11 @@ void BodyImpl::WriteNode(const btTransform& transform) {
 }
 
 void BodyImpl::MarkSynced() {
-  if (world == nullptr) {
+  // The tag's copy of the world sits on the line the caller reads anyway.
+  if (tag.world == nullptr) {
     return;
   }
-  BodySlot& slot = world->Slot(registryIndex);
+  BodySlot& slot = tag.world->Slot(registryIndex);
   slot.syncedVersion = node->transformVersion();
   // The slot says whether there is more to do, so that a body without parts or triggers reads no further line of
   // its record.
@@ -136,7 +137,7 @@ void BodyImpl::MarkSynced() {
 
 void BodyImpl::Unpark() {
   parked = false;
-  world->Unpark(*this);
+  tag.world->Unpark(*this);
 }
 
 void BodyImpl::PrefetchBullet(bool integratedOutside) const {
@@ -156,16 +157,18 @@ void BodyImpl::PrefetchBullet(bool integratedOutside) const {
 }
 
 bool BodyImpl::PartsReshaped() const {
+  // One part, the body's whole shape: no trip to the list.
+  if (tag.collider != nullptr) {
+    return tag.collider->ShapeOutdated();
+  }
   if (_compound) {
     for (const ColliderImpl* part : solids) {
       if (part->ShapeOutdated()) {
         return true;
       }
     }
-    return false;
   }
-  // One part at most, the body's whole shape: no trip to the list.
-  return tag.collider != nullptr && tag.collider->ShapeOutdated();
+  return false;
 }
 
 bool BodyImpl::PartsMoved() const {

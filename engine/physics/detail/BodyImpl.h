@@ -26,7 +26,7 @@ namespace Engine::Detail {
 // a step, and it writes that to the node at once (so only bodies that moved cost anything).
 class BodyImpl final : public btMotionState, public BulletPooled {
  public:
-  static constexpr std::size_t NoIndex = static_cast<std::size_t>(-1);
+  static constexpr std::uint32_t NoIndex = static_cast<std::uint32_t>(-1);
 
   explicit BodyImpl(RigidBody& owner);
   ~BodyImpl() override;
@@ -82,14 +82,15 @@ class BodyImpl final : public btMotionState, public BulletPooled {
   int Group() const;
   int Mask(const PhysicsSettings& settings) const;
 
-  // The first line holds what Bullet's hand-over of a simulated transform and the step's read of the velocity touch:
-  // a body that falls costs one line of its record per step.
+  // The first line holds what the per-step pass and Bullet's hand-over of a simulated transform read of a body
+  // that falls or is moved by the game: one line of its record per step.
   // The owner's node, kept from registration on for the per-step paths.
   SceneNode* node = nullptr;
-  WorldImpl* world = nullptr;
-  // Its place in the world's list of bodies.
-  std::size_t registryIndex = NoIndex;
+  // Its single part, when that is the whole shape, is in here too; and its world (the same as `world`).
+  ObjectTag tag;
   btVector3 preStepVelocity{0, 0, 0};
+  // Its place in the world's list of bodies.
+  std::uint32_t registryIndex = NoIndex;
 
  private:
   bool _kinematic = false;
@@ -98,8 +99,6 @@ class BodyImpl final : public btMotionState, public BulletPooled {
   bool inCollisionWorld = false;
   bool hasMovePosition = false;
   bool hasMoveRotation = false;
-  // The component's drag, kept here for the per-step pass.
-  float drag = 0.0f;
   // Its motion is kept in the world's list (ParkedMotion), not in the Bullet body.
   bool parked = false;
 
@@ -108,12 +107,13 @@ class BodyImpl final : public btMotionState, public BulletPooled {
   std::unique_ptr<btCompoundShape> _compound;
 
  public:
-  RigidBody& owner;
+  WorldImpl* world = nullptr;
+  // The component's drag, kept here for the per-step pass.
+  float drag = 0.0f;
   // Given by the world on registration; marks the body's objects for the collision filter.
   int id = 0;
+  RigidBody& owner;
   std::vector<ColliderImpl*> triggers;
-  // Its single part, when that is the whole shape, is in here too.
-  ObjectTag tag;
   std::vector<ColliderImpl*> solids;
   Vec3 movePosition;
   Quat moveRotation;

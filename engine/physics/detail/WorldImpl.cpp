@@ -470,7 +470,7 @@ void WorldImpl::RefreshSlot(BodyImpl& b) {
 }
 
 void WorldImpl::AddSlot(BodyImpl& b) {
-  b.registryIndex = _bodies.size();
+  b.registryIndex = static_cast<std::uint32_t>(_bodies.size());
   _bodies.push_back({&b, b.node, 0, 0.0f, 0});
   _parked.emplace_back();
   RefreshSlot(b);
@@ -481,7 +481,7 @@ void WorldImpl::RemoveSlot(BodyImpl& b) {
     return;
   }
   b.BringBack();
-  const std::size_t index = b.registryIndex;
+  const std::uint32_t index = b.registryIndex;
   _bodies[index] = _bodies.back();
   _parked[index] = _parked.back();
   _bodies[index].body->registryIndex = index;
