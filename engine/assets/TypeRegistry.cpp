@@ -45,6 +45,7 @@ const TypeInfo& TypeRegistry::Add(std::unique_ptr<TypeInfo> info) {
   const TypeInfo& added = *_types.back();
   _byName.emplace(added._name, &added);
   _byType.emplace(type, &added);
+  _byTypeAddress.emplace(added._type, &added);
   return added;
 }
 
@@ -54,6 +55,9 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) const {
 }
 
 const TypeInfo* TypeRegistry::Find(const std::type_info& type) const {
+  if (auto known = _byTypeAddress.find(&type); known != _byTypeAddress.end()) {
+    return known->second;
+  }
   auto it = _byType.find(std::type_index(type));
   return it != _byType.end() ? it->second : nullptr;
 }

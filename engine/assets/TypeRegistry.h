@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/assets/Fields.h"
@@ -77,6 +78,11 @@ class TypeRegistry {
   std::vector<std::unique_ptr<TypeInfo>> _types;
   std::map<std::string, const TypeInfo*, std::less<>> _byName;
   std::map<std::type_index, const TypeInfo*> _byType;
+  // Every instantiation from a template copies each component's fields through a look-up by type, dozens of times a
+  // frame in play: by the address of the type's own record first, one hash of a pointer, where the ordered map
+  // compares mangled names sharing long prefixes. A type whose record has another address (one from another shared
+  // object) still finds its way through the map.
+  std::unordered_map<const std::type_info*, const TypeInfo*> _byTypeAddress;
 };
 
 template <class T>
