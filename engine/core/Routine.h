@@ -50,6 +50,10 @@ class Routine {
     }
 
     RoutineWait wait = RoutineWait::None;
+    // The scheduler's marks, kept in the frame that a resume touches anyway rather than in the routine's slot: a
+    // routine waiting for frames is resumed without a read of its slot.
+    bool resuming = false;
+    bool stopRequested = false;
     float seconds = 0.0f;
     std::exception_ptr error;
   };

@@ -37,7 +37,6 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
   slot.owner = &owner;
   slot.startOrder = _nextStartOrder++;
   slot.inUse = true;
-  slot.stopRequested = false;
   slot.place = Place::None;
   slot.pos = NoSlot;
   slot.prevOfOwner = NoSlot;
@@ -49,22 +48,23 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
   ++_running;
 
   const RoutineHandle handle{index, _slots[index].generation};
-  Step(index, true);
+  Step(index, coroutine, From::Start);
   return handle;
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
   return !handle.IsNone() && handle.index < _slots.size() && _slots[handle.index].inUse &&
-         _slots[handle.index].generation == handle.generation && !_slots[handle.index].stopRequested;
+         _slots[handle.index].generation == handle.generation &&
+         !_slots[handle.index].coroutine.promise().stopRequested;
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
   if (!IsRunning(handle)) {
     return;
   }
-  Slot& slot = _slots[handle.index];
-  if (slot.resuming) {
-    slot.stopRequested = true;  // it is on the stack right now: end it once it suspends
+  Routine::promise_type& promise = _slots[handle.index].coroutine.promise();
+  if (promise.resuming) {
+    promise.stopRequested = true;  // it is on the stack right now: end it once it suspends
     return;
   }
   Free(handle.index);
@@ -74,8 +74,9 @@ void RoutineScheduler::StopAllOf(Behaviour& owner) {
   std::uint32_t index = owner._firstRoutine;
   while (index != NoSlot) {
     const std::uint32_t next = _slots[index].nextOfOwner;
-    if (_slots[index].resuming) {
-      _slots[index].stopRequested = true;
+    Routine::promise_type& promise = _slots[index].coroutine.promise();
+    if (promise.resuming) {
+      promise.stopRequested = true;
     } else {
       Free(index);
     }
@@ -83,28 +84,38 @@ void RoutineScheduler::StopAllOf(Behaviour& owner) {
   }
 }
 
-bool RoutineScheduler::Step(std::uint32_t index, bool starting) {
-  Routine::Handle coroutine = _slots[index].coroutine;
-  _slots[index].resuming = true;
+bool RoutineScheduler::Step(std::uint32_t index, Routine::Handle coroutine, From from, std::size_t listedAt) {
+  Routine::promise_type& promise = coroutine.promise();
+  promise.resuming = true;
   coroutine.resume();
-  // The slot vector may have grown while the routine ran.
-  Slot& slot = _slots[index];
-  slot.resuming = false;
-  if (coroutine.done() || slot.stopRequested) {
-    if (coroutine.done() && coroutine.promise().error) {
+  promise.resuming = false;
+  if (coroutine.done() || promise.stopRequested) {
+    if (coroutine.done() && promise.error) {
+      // The slot vector may have grown while the routine ran.
+      const Behaviour& owner = *_slots[index].owner;
       try {
-        std::rethrow_exception(coroutine.promise().error);
+        std::rethrow_exception(promise.error);
       } catch (const std::exception& e) {
-        Log::Error("Error in a routine of '{}': {}", slot.owner->name(), e.what());
+        Log::Error("Error in a routine of '{}': {}", owner.name(), e.what());
       } catch (...) {
-        Log::Error("Unknown error in a routine of '{}'", slot.owner->name());
+        Log::Error("Unknown error in a routine of '{}'", owner.name());
       }
     }
     Free(index);
     return false;
   }
-  Park(index, starting);
+  if (from == From::FrameList && promise.wait == RoutineWait::Frame) {
+    // It keeps its place in start order; the list may have grown while it ran, its place in it has not moved.
+    _frameList[listedAt].waitFrame = FrameStamp();
+    return true;
+  }
+  Park(index, from == From::Start);
   return true;
+}
+
+std::uint32_t RoutineScheduler::FrameStamp() const {
+  // Compared for equality only, with the frame a waiter parked in, which is at most the current one.
+  return static_cast<std::uint32_t>(_clock.frameCount());
 }
 
 void RoutineScheduler::Park(std::uint32_t index, bool starting) {
@@ -152,11 +163,12 @@ int RoutineScheduler::ResumeDue() {
   // looked at: the routines started during it join the end of the list and wait for the next frame.
   _inPass = true;
   int resumed = 0;
+  const std::uint32_t stamp = FrameStamp();
   const std::size_t count = _frameList.size();
   std::size_t i = 0;
   std::size_t j = 0;
   for (;;) {
-    while (i < count && _frameList[i] == NoSlot) {
+    while (i < count && _frameList[i].index == NoSlot) {
       ++i;
     }
     const bool frameLeft = i < count;
@@ -164,18 +176,19 @@ int RoutineScheduler::ResumeDue() {
     if (!frameLeft && !timerLeft) {
       break;
     }
-    if (frameLeft && (!timerLeft || _slots[_frameList[i]].startOrder < _due[j].startOrder)) {
-      const std::uint32_t index = _frameList[i++];
-      if (Waited(_slots[index])) {
+    if (frameLeft && (!timerLeft || _frameList[i].startOrder < _due[j].startOrder)) {
+      const std::size_t at = i++;
+      const FrameWaiter waiter = _frameList[at];
+      if (waiter.waitFrame != stamp) {
         ++resumed;
-        Step(index, false);
+        Step(waiter.index, waiter.coroutine, From::FrameList, at);
       }
     } else {
       const Due due = _due[j++];
       // Stopped since it was taken out (its slot maybe reused by then): it no longer runs.
       if (_slots[due.index].generation == due.generation) {
         ++resumed;
-        Step(due.index, false);
+        Step(due.index, _slots[due.index].coroutine, From::Timer);
       }
     }
   }
@@ -199,13 +212,13 @@ void RoutineScheduler::FrameListAdd(std::uint32_t index) {
   Slot& slot = _slots[index];
   slot.place = Place::Frames;
   slot.pos = static_cast<std::uint32_t>(_frameList.size());
-  _frameList.push_back(index);
+  _frameList.push_back({slot.coroutine, slot.startOrder, index, static_cast<std::uint32_t>(slot.waitFrame)});
 }
 
 void RoutineScheduler::Unpark(std::uint32_t index) {
   Slot& slot = _slots[index];
   if (slot.place == Place::Frames) {
-    _frameList[slot.pos] = NoSlot;
+    _frameList[slot.pos].index = NoSlot;
     ++_frameHoles;
   } else if (slot.place == Place::Timers) {
     HeapRemove(slot.pos);
@@ -220,23 +233,24 @@ void RoutineScheduler::MergeLateJoins() {
   }
   _mergeScratch.clear();
   std::size_t j = 0;
-  auto take = [&](std::uint32_t index) {
-    _slots[index].place = Place::Frames;
-    _slots[index].pos = static_cast<std::uint32_t>(_mergeScratch.size());
-    _mergeScratch.push_back(index);
+  auto take = [&](const FrameWaiter& waiter) {
+    _slots[waiter.index].place = Place::Frames;
+    _slots[waiter.index].pos = static_cast<std::uint32_t>(_mergeScratch.size());
+    _mergeScratch.push_back(waiter);
   };
   auto takeJoinsBefore = [&](std::uint64_t order) {
     for (; j < _lateJoins.size() && _lateJoins[j].startOrder < order; ++j) {
       const Due& join = _lateJoins[j];
-      if (_slots[join.index].generation == join.generation && _slots[join.index].place == Place::None) {
-        take(join.index);
+      const Slot& slot = _slots[join.index];
+      if (slot.generation == join.generation && slot.place == Place::None) {
+        take({slot.coroutine, slot.startOrder, join.index, static_cast<std::uint32_t>(slot.waitFrame)});
       }
     }
   };
-  for (const std::uint32_t index : _frameList) {
-    if (index != NoSlot) {
-      takeJoinsBefore(_slots[index].startOrder);
-      take(index);
+  for (const FrameWaiter& waiter : _frameList) {
+    if (waiter.index != NoSlot) {
+      takeJoinsBefore(waiter.startOrder);
+      take(waiter);
     }
   }
   takeJoinsBefore(UINT64_MAX);
@@ -248,10 +262,10 @@ void RoutineScheduler::MergeLateJoins() {
 void RoutineScheduler::CompactFrameList() {
   std::size_t out = 0;
   for (std::size_t i = 0; i < _frameList.size(); ++i) {
-    const std::uint32_t index = _frameList[i];
-    if (index != NoSlot) {
-      _slots[index].pos = static_cast<std::uint32_t>(out);
-      _frameList[out++] = index;
+    const FrameWaiter waiter = _frameList[i];
+    if (waiter.index != NoSlot) {
+      _slots[waiter.index].pos = static_cast<std::uint32_t>(out);
+      _frameList[out++] = waiter;
     }
   }
   _frameList.resize(out);
@@ -345,7 +359,6 @@ void RoutineScheduler::Free(std::uint32_t index) {
   slot.coroutine = {};
   slot.owner = nullptr;
   slot.inUse = false;
-  slot.stopRequested = false;
   if (++slot.generation == 0) {
     slot.generation = 1;
   }

@@ -38,7 +38,10 @@ class RoutineScheduler {
   // Where a routine waits: in the frame list, in the timer heap, or in neither (running now, or taken out for a pass).
   enum class Place : std::uint8_t { None, Frames, Timers };
 
-  // A resume reads its routine's slot: one cache line each.
+  // Where a resumed routine came from: a start, the timers due, or its place in the frame list.
+  enum class From : std::uint8_t { Start, Timer, FrameList };
+
+  // A timer's resume and the heap's moves read a routine's slot: one cache line each.
   struct alignas(64) Slot {
     Routine::Handle coroutine;
     Behaviour* owner = nullptr;
@@ -51,8 +54,15 @@ class RoutineScheduler {
     std::uint32_t pos = NoSlot;  // in the frame list or the heap, by `place`
     Place place = Place::None;
     bool inUse = false;
-    bool resuming = false;
-    bool stopRequested = false;
+  };
+  // A routine waiting for frames, with what a pass needs of it: the pass over hundreds of them each frame reads the
+  // list and their frames, not their slots.
+  struct FrameWaiter {
+    Routine::Handle coroutine;
+    std::uint64_t startOrder = 0;
+    std::uint32_t index = NoSlot;  // NoSlot: it left the list
+    // The frame it last waited in, its low 32 bits: one that waited in this frame is due in the next at the earliest.
+    std::uint32_t waitFrame = 0;
   };
   // A routine taken out of the heap for this pass, named so that a stop (and a new routine in its slot) shows.
   struct Due {
@@ -61,10 +71,12 @@ class RoutineScheduler {
     std::uint32_t generation;
   };
 
-  // Resumes the coroutine of `index`; returns false when it ended (and its slot was freed).
-  bool Step(std::uint32_t index, bool starting);
+  // Resumes the coroutine of `index`; returns false when it ended (and its slot was freed). `listedAt` is its place in
+  // the frame list when it comes from there.
+  bool Step(std::uint32_t index, Routine::Handle coroutine, From from, std::size_t listedAt = 0);
   // Files a suspended routine under what it now waits for.
   void Park(std::uint32_t index, bool starting);
+  std::uint32_t FrameStamp() const;
   void Free(std::uint32_t index);
   void Unlink(std::uint32_t index);
   void Unpark(std::uint32_t index);
@@ -88,7 +100,7 @@ class RoutineScheduler {
   std::size_t _running = 0;
 
   // Frame waiters in start order; NoSlot marks one that left, until enough have left to close the gaps.
-  std::vector<std::uint32_t> _frameList;
+  std::vector<FrameWaiter> _frameList;
   std::size_t _frameHoles = 0;
   // Timer waiters, a binary min-heap by wake time.
   std::vector<std::uint32_t> _heap;
@@ -99,7 +111,7 @@ class RoutineScheduler {
   std::vector<Due> _due;
   std::vector<Due> _notYet;
   std::vector<Due> _lateJoins;
-  std::vector<std::uint32_t> _mergeScratch;
+  std::vector<FrameWaiter> _mergeScratch;
 };
 
 }  // namespace Engine

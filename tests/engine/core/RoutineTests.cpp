@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,19 @@ class Ordered : public Engine::Behaviour {
     Note("S");
     StartRoutine(Frames("new", 1));
   }
+  // Resumes every frame; in `frame` it stops the routines named by `targets` (itself among them, maybe) after its
+  // note.
+  Routine Stops(std::string name, std::int64_t frame, std::vector<Engine::RoutineHandle>* targets) {
+    for (;;) {
+      co_await WaitFrame{};
+      Note(name);
+      if (clock().frameCount() == frame) {
+        for (const Engine::RoutineHandle h : *targets) {
+          StopRoutine(h);
+        }
+      }
+    }
+  }
 
  private:
   void Note(const std::string& name) { log.push_back(std::to_string(clock().frameCount()) + name); }
@@ -163,6 +177,23 @@ TEST_F(RoutineTest, ResumeOrderIsStartOrderWhateverTheWait) {
   Frames(6);
   EXPECT_EQ(o.log, (std::vector<std::string>{"2b", "2c", "2d!", "2S", "3b", "3c!", "3d", "3new", "4a!", "4b", "4e!",
                                              "5a", "5b", "5e", "6a", "6b", "7b"}));
+  EXPECT_EQ(runtime.routines().runningCount(), 0u);
+}
+
+// A routine may stop others waiting for frames in the middle of a pass, those before it and those after it, and
+// itself: none of them resumes again, and the others keep their order.
+TEST_F(RoutineTest, StopsDuringAPassTakeEffectAtOnce) {
+  auto& o = runtime.CreateObject("O").AddComponent<Ordered>();
+  std::vector<Engine::RoutineHandle> targets;
+  runtime.Tick(0.1f);  // frame 1
+  targets.push_back(o.StartRoutine(o.Frames("before", 5)));
+  const auto stopper = o.StartRoutine(o.Stops("s", 3, &targets));
+  targets.push_back(o.StartRoutine(o.Frames("after", 5)));
+  o.StartRoutine(o.Frames("kept", 3));
+  targets.push_back(stopper);
+  Frames(4);
+  EXPECT_EQ(o.log, (std::vector<std::string>{"2before", "2s", "2after", "2kept", "3before", "3s", "3kept", "4kept"}));
+  EXPECT_FALSE(o.IsRoutineRunning(stopper));
   EXPECT_EQ(runtime.routines().runningCount(), 0u);
 }
 
