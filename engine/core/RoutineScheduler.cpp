@@ -123,12 +123,11 @@ void RoutineScheduler::Park(std::uint32_t index, bool starting) {
   const Routine::promise_type& promise = slot.coroutine.promise();
   slot.waitFrame = _clock.frameCount();
   if (promise.wait == RoutineWait::Seconds) {
-    slot.wakeTime = _clock.time() + static_cast<double>(promise.seconds);
     Unpark(index);
-    HeapPush(index);
+    slot.place = Place::Timers;
+    HeapPush({_clock.time() + static_cast<double>(promise.seconds), slot.startOrder, index, slot.generation});
     return;
   }
-  slot.wakeTime = 0.0;
   if (slot.place == Place::Frames) {
     return;  // it keeps its place in start order
   }
@@ -151,11 +150,21 @@ int RoutineScheduler::ResumeDue() {
   const double now = _clock.time() + 1e-6;
   _due.clear();
   _notYet.clear();
-  while (!_heap.empty() && _slots[_heap.front()].wakeTime <= now) {
-    const std::uint32_t index = _heap.front();
-    HeapRemove(0);
-    const Slot& slot = _slots[index];
-    (Waited(slot) ? _due : _notYet).push_back({slot.startOrder, index, slot.generation});
+  while (!_heap.empty() && _heap.front().wakeTime <= now) {
+    std::pop_heap(_heap.begin(), _heap.end(), Later);
+    const Timer timer = _heap.back();
+    _heap.pop_back();
+    Slot& slot = _slots[timer.index];
+    if (slot.generation != timer.generation) {
+      --_staleTimers;  // stopped while it waited
+      continue;
+    }
+    slot.place = Place::None;
+    if (Waited(slot)) {
+      _due.push_back({timer.startOrder, timer.index, timer.generation});
+    } else {
+      _notYet.push_back(timer);
+    }
   }
   std::sort(_due.begin(), _due.end(), [](const Due& a, const Due& b) { return a.startOrder < b.startOrder; });
 
@@ -195,13 +204,18 @@ int RoutineScheduler::ResumeDue() {
   _inPass = false;
 
   MergeLateJoins();
-  for (const Due& due : _notYet) {
-    if (_slots[due.index].generation == due.generation) {
-      HeapPush(due.index);
+  for (const Timer& timer : _notYet) {
+    Slot& slot = _slots[timer.index];
+    if (slot.generation == timer.generation) {
+      slot.place = Place::Timers;
+      HeapPush(timer);
     }
   }
   if (_frameHoles > 0 && _frameHoles * 4 >= _frameList.size()) {
     CompactFrameList();
+  }
+  if (_staleTimers > 64 && _staleTimers * 2 >= _heap.size()) {
+    DropStaleTimers();
   }
   return resumed;
 }
@@ -221,7 +235,7 @@ void RoutineScheduler::Unpark(std::uint32_t index) {
     _frameList[slot.pos].index = NoSlot;
     ++_frameHoles;
   } else if (slot.place == Place::Timers) {
-    HeapRemove(slot.pos);
+    ++_staleTimers;  // its entry stays until its time comes: it is freed, so its generation moves on
   }
   slot.place = Place::None;
   slot.pos = NoSlot;
@@ -272,68 +286,19 @@ void RoutineScheduler::CompactFrameList() {
   _frameHoles = 0;
 }
 
-bool RoutineScheduler::Earlier(std::uint32_t a, std::uint32_t b) const {
-  const Slot& x = _slots[a];
-  const Slot& y = _slots[b];
-  return x.wakeTime < y.wakeTime || (x.wakeTime == y.wakeTime && x.startOrder < y.startOrder);
+bool RoutineScheduler::Later(const Timer& a, const Timer& b) {
+  return a.wakeTime > b.wakeTime || (a.wakeTime == b.wakeTime && a.startOrder > b.startOrder);
 }
 
-void RoutineScheduler::HeapSet(std::uint32_t pos, std::uint32_t index) {
-  _heap[pos] = index;
-  _slots[index].pos = pos;
+void RoutineScheduler::HeapPush(const Timer& timer) {
+  _heap.push_back(timer);
+  std::push_heap(_heap.begin(), _heap.end(), Later);
 }
 
-void RoutineScheduler::HeapPush(std::uint32_t index) {
-  _slots[index].place = Place::Timers;
-  _heap.push_back(index);
-  _slots[index].pos = static_cast<std::uint32_t>(_heap.size() - 1);
-  HeapUp(_slots[index].pos);
-}
-
-void RoutineScheduler::HeapRemove(std::uint32_t pos) {
-  const std::uint32_t removed = _heap[pos];
-  const std::uint32_t last = _heap.back();
-  _heap.pop_back();
-  if (pos < _heap.size()) {
-    HeapSet(pos, last);
-    HeapUp(pos);
-    HeapDown(_slots[last].pos);
-  }
-  _slots[removed].place = Place::None;
-  _slots[removed].pos = NoSlot;
-}
-
-void RoutineScheduler::HeapUp(std::uint32_t pos) {
-  const std::uint32_t index = _heap[pos];
-  while (pos > 0) {
-    const std::uint32_t parent = (pos - 1) / 2;
-    if (!Earlier(index, _heap[parent])) {
-      break;
-    }
-    HeapSet(pos, _heap[parent]);
-    pos = parent;
-  }
-  HeapSet(pos, index);
-}
-
-void RoutineScheduler::HeapDown(std::uint32_t pos) {
-  const std::uint32_t index = _heap[pos];
-  const auto size = static_cast<std::uint32_t>(_heap.size());
-  for (;;) {
-    std::uint32_t child = 2 * pos + 1;
-    if (child >= size) {
-      break;
-    }
-    if (child + 1 < size && Earlier(_heap[child + 1], _heap[child])) {
-      ++child;
-    }
-    if (!Earlier(_heap[child], index)) {
-      break;
-    }
-    HeapSet(pos, _heap[child]);
-    pos = child;
-  }
-  HeapSet(pos, index);
+void RoutineScheduler::DropStaleTimers() {
+  std::erase_if(_heap, [this](const Timer& t) { return _slots[t.index].generation != t.generation; });
+  std::make_heap(_heap.begin(), _heap.end(), Later);
+  _staleTimers = 0;
 }
 
 // ---- Ending -----------------------------------------------------------------------------------------------------

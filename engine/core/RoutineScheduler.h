@@ -46,12 +46,11 @@ class RoutineScheduler {
     Routine::Handle coroutine;
     Behaviour* owner = nullptr;
     std::uint64_t startOrder = 0;
-    double wakeTime = 0.0;
     std::int64_t waitFrame = 0;
     std::uint32_t generation = 1;
     std::uint32_t prevOfOwner = NoSlot;
     std::uint32_t nextOfOwner = NoSlot;
-    std::uint32_t pos = NoSlot;  // in the frame list or the heap, by `place`
+    std::uint32_t pos = NoSlot;  // in the frame list, when it waits there
     Place place = Place::None;
     bool inUse = false;
   };
@@ -63,6 +62,15 @@ class RoutineScheduler {
     std::uint32_t index = NoSlot;  // NoSlot: it left the list
     // The frame it last waited in, its low 32 bits: one that waited in this frame is due in the next at the earliest.
     std::uint32_t waitFrame = 0;
+  };
+  // A routine waiting for seconds, with what orders the heap: a push or a pop reads the heap alone, not the slots of
+  // the routines it passes. One stopped while it waits stays in the heap until its time comes and is dropped then,
+  // its slot's generation having moved on.
+  struct Timer {
+    double wakeTime;
+    std::uint64_t startOrder;
+    std::uint32_t index;
+    std::uint32_t generation;
   };
   // A routine taken out of the heap for this pass, named so that a stop (and a new routine in its slot) shows.
   struct Due {
@@ -86,12 +94,11 @@ class RoutineScheduler {
   void MergeLateJoins();
   void CompactFrameList();
 
-  bool Earlier(std::uint32_t a, std::uint32_t b) const;
-  void HeapPush(std::uint32_t index);
-  void HeapRemove(std::uint32_t pos);
-  void HeapUp(std::uint32_t pos);
-  void HeapDown(std::uint32_t pos);
-  void HeapSet(std::uint32_t pos, std::uint32_t index);
+  // The heap's order, reversed for the standard heap functions: the earliest wake time on top, and of those the one
+  // started first.
+  static bool Later(const Timer& a, const Timer& b);
+  void HeapPush(const Timer& timer);
+  void DropStaleTimers();
 
   const Clock& _clock;
   std::vector<Slot> _slots;
@@ -102,14 +109,15 @@ class RoutineScheduler {
   // Frame waiters in start order; NoSlot marks one that left, until enough have left to close the gaps.
   std::vector<FrameWaiter> _frameList;
   std::size_t _frameHoles = 0;
-  // Timer waiters, a binary min-heap by wake time.
-  std::vector<std::uint32_t> _heap;
+  // Timer waiters, a binary min-heap by wake time (then start order), and how many of its entries were stopped.
+  std::vector<Timer> _heap;
+  std::size_t _staleTimers = 0;
 
   // Scratch of a pass, kept for its capacity: the timers due, those due but set this frame (back to the heap after
   // the pass), timers that go on to wait for frames (merged into the frame list after the pass) and the merge.
   bool _inPass = false;
   std::vector<Due> _due;
-  std::vector<Due> _notYet;
+  std::vector<Timer> _notYet;
   std::vector<Due> _lateJoins;
   std::vector<FrameWaiter> _mergeScratch;
 };

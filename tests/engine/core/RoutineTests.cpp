@@ -197,6 +197,34 @@ TEST_F(RoutineTest, StopsDuringAPassTakeEffectAtOnce) {
   EXPECT_EQ(runtime.routines().runningCount(), 0u);
 }
 
+// Timers stopped while they wait never fire, whether they are many (and cleared out at once) or few (dropped as their
+// time comes), also when a new routine waits in the slot one of them left; the others fire on time, in start order.
+TEST_F(RoutineTest, TimersStoppedWhileTheyWaitNeverFire) {
+  auto& o = runtime.CreateObject("O").AddComponent<Ordered>();
+  std::vector<Engine::RoutineHandle> stopped;
+  runtime.Tick(0.1f);  // frame 1
+  for (int i = 0; i < 200; ++i) {
+    stopped.push_back(o.StartRoutine(o.SecondsThenFrames("x", 0.25f, 0)));
+  }
+  o.StartRoutine(o.SecondsThenFrames("a", 0.15f, 0));
+  for (const Engine::RoutineHandle h : stopped) {
+    o.StopRoutine(h);
+  }
+  o.StartRoutine(o.SecondsThenFrames("b", 0.25f, 0));
+  runtime.Tick(0.1f);  // frame 2
+  stopped.clear();
+  for (int i = 0; i < 3; ++i) {
+    stopped.push_back(o.StartRoutine(o.SecondsThenFrames("y", 0.15f, 0)));
+  }
+  o.StartRoutine(o.SecondsThenFrames("c", 0.15f, 0));
+  for (const Engine::RoutineHandle h : stopped) {
+    o.StopRoutine(h);
+  }
+  Frames(4);
+  EXPECT_EQ(o.log, (std::vector<std::string>{"3a!", "4b!", "4c!"}));
+  EXPECT_EQ(runtime.routines().runningCount(), 0u);
+}
+
 // Frames of routines alive together share the pool's slabs: more of them than one slab holds, each keeping its own
 // locals across its waits, started and ended in waves so that blocks are reused out of order.
 class Counter : public Engine::Behaviour {
