@@ -1,7 +1,7 @@
 #include "engine/physics/detail/ParkedMotion.h"
 
 #include <BulletDynamics/Dynamics/btRigidBody.h>
-#include <LinearMath/btTransformUtil.h>
+#include <LinearMath/btTransformUtil.h>  // ANGULAR_MOTION_THRESHOLD
 
 #include <cmath>
 
@@ -31,6 +31,41 @@ bool Bounded(const btVector3& v) {
   return std::fabs(v.x()) <= Limit && std::fabs(v.y()) <= Limit && std::fabs(v.z()) <= Limit;
 }
 
+// Bullet's btTransformUtil::integrateTransform, operation for operation, from the quaternion of the current basis
+// (which the caller holds already, where Bullet converts the basis again) to the quaternion the new basis is made from.
+// False, with the orientation left as it was, where Bullet keeps the current basis. Inlined, as Bullet's own is: as a
+// call of its own it cost more instructions than the conversion it saves.
+[[gnu::always_inline]] inline bool IntegrateTransform(const btVector3& origin, const btQuaternion& rotation,
+                                                      const btVector3& linearVelocity, const btVector3& angularVelocity,
+                                                      btScalar timeStep, btVector3& nextOrigin,
+                                                      btQuaternion& orientation) {
+  nextOrigin = origin + linearVelocity * timeStep;
+  // The exponential map, with Bullet's limit on the angle and its Taylor expansion for small ones.
+  const btScalar angle2 = angularVelocity.length2();
+  btScalar angle = 0;
+  if (angle2 > SIMD_EPSILON) {
+    angle = btSqrt(angle2);
+  }
+  if (angle * timeStep > ANGULAR_MOTION_THRESHOLD) {
+    angle = ANGULAR_MOTION_THRESHOLD / timeStep;
+  }
+  btVector3 axis;
+  if (angle < btScalar(0.001)) {
+    axis = angularVelocity *
+           (btScalar(0.5) * timeStep - (timeStep * timeStep * timeStep) * (btScalar(0.020833333333)) * angle * angle);
+  } else {
+    axis = angularVelocity * (btSin(btScalar(0.5) * angle * timeStep) / angle);
+  }
+  const btQuaternion turn(axis.x(), axis.y(), axis.z(), btCos(angle * timeStep * btScalar(0.5)));
+  btQuaternion next = turn * rotation;
+  next.safeNormalize();
+  if (next.length2() > SIMD_EPSILON) {
+    orientation = next;
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool ParkedMotion::Allows(const btRigidBody& body) {
@@ -43,10 +78,16 @@ bool ParkedMotion::Allows(const btRigidBody& body) {
          !NegativeZero(w.z());
 }
 
-void ParkedMotion::ReadFrom(const btRigidBody& body) {
-  transform = body.getWorldTransform();
+bool ParkedMotion::IntegrateFrom(const btRigidBody& body, float dt) {
   linearVelocity = body.getLinearVelocity();
   angularVelocity = body.getAngularVelocity();
+  const btTransform& current = body.getWorldTransform();
+  if (!IntegrateTransform(current.getOrigin(), current.getRotation(), linearVelocity, angularVelocity, dt, origin,
+                          orientation)) {
+    return false;
+  }
+  rotation = transform().getRotation();
+  return true;
 }
 
 void ParkedMotion::WriteTo(btRigidBody& body) const {
@@ -56,7 +97,7 @@ void ParkedMotion::WriteTo(btRigidBody& body) const {
   body.setAngularVelocity(angularVelocity);
   // Sets the interpolation transform and velocities as Bullet's integration does, and the inertia tensor from the
   // new rotation.
-  body.proceedToTransform(transform);
+  body.proceedToTransform(transform());
   revision = kept;
 }
 
@@ -78,9 +119,10 @@ bool ParkedMotion::Advance(float dt, float drag) {
   if (spin * dt > SIMD_HALF_PI) {
     w *= (SIMD_HALF_PI / dt) / spin;
   }
-  btTransform next;
-  btTransformUtil::integrateTransform(transform, v, w, dt, next);
-  transform = next;
+  // Where Bullet keeps the basis, the orientation it was made from and its conversion stay as they are.
+  if (IntegrateTransform(origin, rotation, v, w, dt, origin, orientation)) {
+    rotation = transform().getRotation();
+  }
   return true;
 }
 

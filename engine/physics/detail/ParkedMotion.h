@@ -1,4 +1,5 @@
 #pragma once
+#include <LinearMath/btQuaternion.h>
 #include <LinearMath/btTransform.h>
 #include <LinearMath/btVector3.h>
 
@@ -11,15 +12,26 @@ namespace Engine::Detail {
 // costs the pass this record and its node, not the eight lines of its Bullet body that Bullet's integration reads.
 // Advancing it gives bit for bit what Bullet's integration gives the Bullet body; the body gets it back (WriteTo)
 // before anything reads or changes it.
+//
+// The rotation is kept as the quaternion Bullet's integration makes the basis from, and as the basis's own conversion
+// back to a quaternion, which the node is given and the next step's integration starts from. Bullet converts that
+// basis twice, once for the node and again in the next step; here it is converted once, and the record is 80 bytes,
+// never more than two cache lines, where the transform itself would take 48 bytes for the basis alone.
 struct ParkedMotion {
-  btTransform transform;
+  btVector3 origin;
+  btQuaternion orientation;
+  btQuaternion rotation;
   btVector3 linearVelocity;
   btVector3 angularVelocity;
 
   // True when the body's state allows it: no forces and no gravity, and a mass and inertia for which the products
   // with those zero forces are zeros.
   static bool Allows(const btRigidBody& body);
-  void ReadFrom(const btRigidBody& body);
+  // One step of Bullet's transform integration of the body (from its transform and velocities as they stand) into
+  // this record, the body left alone. False where that step keeps the body's basis, which no quaternion known here
+  // makes: the record then holds nothing to keep.
+  bool IntegrateFrom(const btRigidBody& body, float dt);
+  btTransform transform() const { return btTransform(orientation, origin); }
   // Gives the body the motion as Bullet would have left it, down to the inertia tensor and the interpolation values;
   // its update count stays as it was, as Bullet's integration leaves it.
   void WriteTo(btRigidBody& body) const;

@@ -490,8 +490,7 @@ void WorldImpl::RemoveSlot(BodyImpl& b) {
   b.registryIndex = BodyImpl::NoIndex;
 }
 
-void WorldImpl::Park(BodySlot& s, std::size_t index) {
-  _parked[index].ReadFrom(s.body->bodyAsIs());
+void WorldImpl::Park(BodySlot& s) {
   s.body->parked = true;
   s.flags |= BodySlot::Parked;
 }
@@ -607,7 +606,8 @@ void WorldImpl::PrepareBody(std::size_t index, float dt) {
   // A parked body that nothing moved or asked to move needs its record, its node and nothing else.
   if (s.Has(BodySlot::Parked) && !s.Has(BodySlot::Move) && s.node->transformVersion() == s.syncedVersion &&
       _parked[index].Advance(dt, s.drag)) {
-    WritePlainNode(s, _parked[index].transform);
+    const ParkedMotion& motion = _parked[index];
+    WritePlainNode(s, motion.origin, motion.rotation);
     return;
   }
   SyncBody(s);
@@ -657,24 +657,36 @@ void WorldImpl::IntegrateOutside(BodySlot& s, std::size_t index, float dt) {
     body.setLinearVelocity(Dragged(body.getLinearVelocity(), body.getTotalForce() * body.getInvMass(), drag, dt));
   }
   body.integrateVelocities(dt);
+  // A body without parts is integrated into the record that keeps its motion should it be parked: the transform
+  // Bullet's integration gives, with the quaternions it is made from.
+  ParkedMotion& motion = _parked[index];
+  const bool recorded = !s.Has(BodySlot::Parts) && motion.IntegrateFrom(body, dt);
   btTransform next;
-  body.predictIntegratedTransform(dt, next);
+  if (recorded) {
+    next = motion.transform();
+  } else {
+    body.predictIntegratedTransform(dt, next);
+  }
   body.proceedToTransform(next);
   body.clearForces();
   if (s.Has(BodySlot::Parts)) {
     s.body->WriteNode(next);
     return;
   }
-  WritePlainNode(s, next);
+  if (!recorded) {
+    WritePlainNode(s, next.getOrigin(), next.getRotation());
+    return;
+  }
+  WritePlainNode(s, motion.origin, motion.rotation);
   // From the next step on the world keeps its motion, until something else needs the Bullet body.
   if (ParkedMotion::Allows(body)) {
-    Park(s, index);
+    Park(s);
   }
 }
 
-void WorldImpl::WritePlainNode(BodySlot& s, const btTransform& transform) {
+void WorldImpl::WritePlainNode(BodySlot& s, const btVector3& position, const btQuaternion& rotation) {
   // The node and the slot are all there is to write: the record is left alone.
-  s.node->SetPositionAndRotation(FromBt(transform.getOrigin()), FromBt(transform.getRotation()));
+  s.node->SetPositionAndRotation(FromBt(position), FromBt(rotation));
   s.syncedVersion = s.node->transformVersion();
 }
 

@@ -106,13 +106,13 @@ class WorldImpl {
   void AddSlot(BodyImpl& b);
   void RemoveSlot(BodyImpl& b);
   bool NodeMoved(const BodySlot& s) const;
-  void Park(BodySlot& s, std::size_t index);
+  void Park(BodySlot& s);
   void PrepareBody(std::size_t index, float dt);
   void SyncBody(BodySlot& s);
   void ApplyMove(BodyImpl& b);
   void RefreshBounds(btCollisionObject& object);
   void IntegrateOutside(BodySlot& s, std::size_t index, float dt);
-  static void WritePlainNode(BodySlot& s, const btTransform& transform);
+  static void WritePlainNode(BodySlot& s, const btVector3& position, const btQuaternion& rotation);
   void SyncOwnObject(ColliderImpl& c);
 
   // First, so that Bullet's allocator is in place before the members below allocate.
