@@ -96,11 +96,13 @@ class BodyImpl final : public btMotionState, public BulletPooled {
   bool _kinematic = false;
 
  public:
+  // Its motion is kept in the world's list (ParkedMotion), not in the Bullet body. Asked by every use of the Bullet
+  // body, the pass's own included: on the first line, where the pass reads anyway.
+  bool parked = false;
   bool inCollisionWorld = false;
   bool hasMovePosition = false;
+  // The first byte past the first line (read only with a move asked for, which the slot tells).
   bool hasMoveRotation = false;
-  // Its motion is kept in the world's list (ParkedMotion), not in the Bullet body.
-  bool parked = false;
 
  private:
   // A body of several parts: their own nodes are watched too.

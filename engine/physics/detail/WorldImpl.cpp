@@ -569,7 +569,10 @@ void WorldImpl::SyncBody(BodySlot& s) {
     RebuildBody(b, false);
     return;
   }
-  b.UpdateChildTransforms();
+  // A body without compound parts or triggers has no child transforms: its record's further lines stay unread.
+  if (s.Has(BodySlot::Parts)) {
+    b.UpdateChildTransforms();
+  }
   b.TeleportToNode();
   RefreshBounds(b.body());
 }
