@@ -58,8 +58,11 @@ class Behaviour : public Component {
 
  protected:
   virtual void OnCreate() {}
-  virtual void OnEnable() {}
-  virtual void OnDisable() {}
+  // Thousands of pooled objects are enabled and disabled again and again, most of their behaviours with nothing to do
+  // there: the base versions mark themselves, and the runtime calls them no more (an override that calls the base
+  // version is not called again either).
+  virtual void OnEnable() { _emptyCalls |= EnableBit; }
+  virtual void OnDisable() { _emptyCalls |= DisableBit; }
   virtual void OnStart() {}
   // The per-frame phases are skipped for behaviours that do not override them: the base version marks itself unused
   // the first time it runs and the runtime drops the behaviour from that phase's list.
@@ -86,6 +89,8 @@ class Behaviour : public Component {
   static constexpr std::uint8_t FixedStepBit = 1;
   static constexpr std::uint8_t FrameBit = 2;
   static constexpr std::uint8_t AfterFrameBit = 4;
+  static constexpr std::uint8_t EnableBit = 1;
+  static constexpr std::uint8_t DisableBit = 2;
 
   void ResumePhase(std::uint8_t bit);
 
@@ -94,8 +99,11 @@ class Behaviour : public Component {
   bool _startQueued = false;  // in the lifecycle's queue of pending starts
   std::uint8_t _unusedPhases = 0;
   std::uint8_t _listedPhases = 0;  // which phase lists currently hold it
-  std::uint32_t _phasePos[3] = {0, 0, 0};
+  std::uint8_t _emptyCalls = 0;    // which of OnEnable and OnDisable are the base's, which do nothing
+  // What an activation or a deactivation reads of a behaviour that has nothing to do there, the state and flags above
+  // with the routines, on one line; the places in the phase lists only when it is listed.
   std::uint32_t _firstRoutine = UINT32_MAX;
+  std::uint32_t _phasePos[3] = {0, 0, 0};
 };
 
 }  // namespace Engine

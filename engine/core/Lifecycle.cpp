@@ -20,12 +20,6 @@ bool IsEnabled(State s) {
 }  // namespace
 
 template <class F>
-void Lifecycle::Guarded(Behaviour& b, const char* phase, F&& call) {
-  const Runtime::Entered entered(_runtime);
-  Caught(b, phase, call);
-}
-
-template <class F>
 void Lifecycle::Caught(Behaviour& b, const char* phase, F&& call) {
   try {
     call();
@@ -39,20 +33,30 @@ void Lifecycle::Caught(Behaviour& b, const char* phase, F&& call) {
 }
 
 // ---- Transitions ------------------------------------------------------------------------------------------------
+// The public transitions enter the runtime; the walks over a hierarchy enter it once for all of its behaviours and
+// call the Entered forms.
 
 void Lifecycle::Wake(Behaviour& b) {
+  const Runtime::Entered entered(_runtime);
+  WakeEntered(b, b.sceneObject());
+}
+
+void Lifecycle::WakeEntered(Behaviour& b, const SceneObject& object) {
   if (b._state == State::New) {
     b._state = State::Created;
-    Guarded(b, "OnCreate", [&] { b.OnCreate(); });
+    Caught(b, "OnCreate", [&] { b.OnCreate(); });
   }
-  if ((b._state == State::Created || b._state == State::Stopped) && b._enabled && b.sceneObject().activeInHierarchy()) {
+  // The object the walk holds, not the one the behaviour names: the same, read from a line the walk reads anyway.
+  if ((b._state == State::Created || b._state == State::Stopped) && b._enabled && object.activeInHierarchy()) {
     Enable(b);
   }
 }
 
 void Lifecycle::Enable(Behaviour& b) {
   b._state = b._state == State::Stopped ? State::Running : State::Enabled;
-  Guarded(b, "OnEnable", [&] { b.OnEnable(); });
+  if ((b._emptyCalls & Behaviour::EnableBit) == 0) {
+    Caught(b, "OnEnable", [&] { b.OnEnable(); });
+  }
   if (b._state == State::Enabled && !b._startQueued) {
     b._startQueued = true;
     _pendingStarts.push_back(&b);
@@ -62,22 +66,30 @@ void Lifecycle::Enable(Behaviour& b) {
 }
 
 void Lifecycle::Disable(Behaviour& b) {
+  const Runtime::Entered entered(_runtime);
+  DisableEntered(b);
+}
+
+void Lifecycle::DisableEntered(Behaviour& b) {
   if (!IsEnabled(b._state)) {
     return;
   }
   b._state = b._state == State::Running ? State::Stopped : State::Created;
   Unlist(b);
-  Guarded(b, "OnDisable", [&] { b.OnDisable(); });
+  if ((b._emptyCalls & Behaviour::DisableBit) == 0) {
+    Caught(b, "OnDisable", [&] { b.OnDisable(); });
+  }
 }
 
 void Lifecycle::Retire(Behaviour& b) {
   if (b._state == State::Destroyed) {
     return;
   }
-  Disable(b);
+  const Runtime::Entered entered(_runtime);
+  DisableEntered(b);
   _routines.StopAllOf(b);
   if (b._state != State::New) {
-    Guarded(b, "OnDestroy", [&] { b.OnDestroy(); });
+    Caught(b, "OnDestroy", [&] { b.OnDestroy(); });
   }
   b._state = State::Destroyed;
   Unlist(b);
@@ -90,6 +102,10 @@ void Lifecycle::Retire(Behaviour& b) {
 }
 
 void Lifecycle::RunPendingStarts() {
+  if (_pendingStarts.empty()) {
+    return;
+  }
+  const Runtime::Entered entered(_runtime);
   while (!_pendingStarts.empty()) {
     _startsRunning.swap(_pendingStarts);
     for (std::size_t i = 0; i < _startsRunning.size(); ++i) {
@@ -102,7 +118,7 @@ void Lifecycle::RunPendingStarts() {
         continue;  // disabled before its start: it is queued again when enabled
       }
       b->_state = State::Running;
-      Guarded(*b, "OnStart", [b] { b->OnStart(); });
+      Caught(*b, "OnStart", [b] { b->OnStart(); });
       if (b->_state == State::Running) {
         List(*b);
       }
@@ -114,27 +130,42 @@ void Lifecycle::RunPendingStarts() {
 // ---- Walks over a hierarchy -------------------------------------------------------------------------------------
 
 void Lifecycle::WakeObject(SceneObject& object) {
+  const Runtime::Entered entered(_runtime);
+  WakeObjectEntered(object);
+}
+
+void Lifecycle::WakeObjectEntered(SceneObject& object) {
   object.PrefetchComponents();
   const std::size_t count = object.components().size();
   for (std::size_t i = 1; i < count && i < object.components().size(); ++i) {
     if (auto* b = Behaviour::Cast(object.components()[i].get())) {
-      Wake(*b);
+      WakeEntered(*b, object);
     }
   }
 }
 
 void Lifecycle::Activated(SceneObject& root) {
+  const Runtime::Entered entered(_runtime);
+  ActivatedEntered(root);
+}
+
+void Lifecycle::ActivatedEntered(SceneObject& root) {
   if (!root.activeInHierarchy()) {
     return;
   }
-  WakeObject(root);
+  WakeObjectEntered(root);
   const auto& children = root.node().children();
   for (std::size_t i = 0; i < children.size(); ++i) {
-    Activated(children[i]->sceneObject());
+    ActivatedEntered(children[i]->sceneObject());
   }
 }
 
 void Lifecycle::Deactivated(SceneObject& root) {
+  const Runtime::Entered entered(_runtime);
+  DeactivatedEntered(root);
+}
+
+void Lifecycle::DeactivatedEntered(SceneObject& root) {
   if (root.activeInHierarchy()) {
     return;
   }
@@ -142,15 +173,18 @@ void Lifecycle::Deactivated(SceneObject& root) {
   const auto& components = root.components();
   for (std::size_t i = 1; i < components.size(); ++i) {
     if (auto* b = Behaviour::Cast(components[i].get())) {
-      Disable(*b);
-      _routines.StopAllOf(*b);
+      DisableEntered(*b);
+      // Read on the line of the state: most behaviours keep no routines.
+      if (b->_firstRoutine != UINT32_MAX) {
+        _routines.StopAllOf(*b);
+      }
     }
   }
   const auto& children = root.node().children();
   for (std::size_t i = 0; i < children.size(); ++i) {
     SceneObject& child = children[i]->sceneObject();
     if (child.activeSelf()) {
-      Deactivated(child);
+      DeactivatedEntered(child);
     }
   }
 }

@@ -54,12 +54,16 @@ class Lifecycle {
     std::size_t holes = 0;
   };
 
+  // The same transitions and walks, for a caller that entered the runtime already.
+  void WakeEntered(Behaviour& b, const SceneObject& object);
+  void WakeObjectEntered(SceneObject& object);
+  void ActivatedEntered(SceneObject& root);
+  void DeactivatedEntered(SceneObject& root);
+  void DisableEntered(Behaviour& b);
   void Enable(Behaviour& b);
   void List(Behaviour& b);
   void Unlist(Behaviour& b);
-  template <class F>
-  void Guarded(Behaviour& b, const char* phase, F&& call);
-  // A phase call inside a pass that entered the runtime already.
+  // A phase call inside a transition, walk or pass that entered the runtime.
   template <class F>
   void Caught(Behaviour& b, const char* phase, F&& call);
   template <int P>

@@ -113,6 +113,66 @@ TEST_F(SchedulerTest, DeactivateAndReactivate) {
       << "no second OnStart";
 }
 
+// A pooled object's behaviours mostly override one of OnEnable / OnDisable, or neither: the runtime stops calling
+// the base's empty ones, but never one that is overridden, and one without either still leaves and rejoins the
+// per-frame phases and loses its routines.
+class EnableOnly : public Engine::Behaviour {
+ public:
+  explicit EnableOnly(Strings* l) : log(l) {}
+  Strings* log;
+
+ protected:
+  void OnEnable() override { log->push_back(name() + ".EnableOnly"); }
+};
+class DisableOnly : public Engine::Behaviour {
+ public:
+  explicit DisableOnly(Strings* l) : log(l) {}
+  Strings* log;
+
+ protected:
+  void OnDisable() override { log->push_back(name() + ".DisableOnly"); }
+};
+class Quiet : public Engine::Behaviour {
+ public:
+  explicit Quiet(Strings* l) : log(l) {}
+  Strings* log;
+  int resumes = 0;
+  Engine::Routine Count() {
+    for (;;) {
+      ++resumes;
+      co_await Engine::WaitFrame{};
+    }
+  }
+
+ protected:
+  void OnFrame() override { log->push_back(name() + ".QuietFrame"); }
+};
+
+TEST_F(SchedulerTest, EnableAndDisableCallOnlyWhatIsOverriddenEveryTime) {
+  SceneObject& o = runtime.CreateObject("P");
+  o.AddComponent<EnableOnly>(&calls);
+  auto& quiet = o.AddComponent<Quiet>(&calls);
+  o.AddComponent<DisableOnly>(&calls);
+  o.AddComponent<PhaseRecorder>(&calls, false);
+  runtime.Tick(OneStep);
+  for (int round = 0; round < 3; ++round) {
+    quiet.StartRoutine(quiet.Count());
+    calls.clear();
+    o.SetActive(false);
+    EXPECT_EQ(calls, (Strings{"P.DisableOnly", "P.OnDisable"})) << "round " << round;
+    const int resumes = quiet.resumes;
+    runtime.Tick(OneStep);
+    EXPECT_EQ(quiet.resumes, resumes) << "its routine was stopped";
+    calls.clear();
+    o.SetActive(true);
+    EXPECT_EQ(calls, (Strings{"P.EnableOnly", "P.OnEnable"})) << "round " << round;
+    calls.clear();
+    runtime.Tick(OneStep);
+    EXPECT_EQ(calls, (Strings{"P.QuietFrame"})) << "round " << round;
+    EXPECT_EQ(quiet.resumes, resumes) << "a stopped routine does not come back";
+  }
+}
+
 // Behaviours that leave the per-frame lists leave gaps that are closed only now and then: whatever the gaps, every
 // listed behaviour is called once per phase, in the order it joined, and one that comes back joins at the end.
 TEST_F(SchedulerTest, LeavingAndRejoiningKeepsTheCallOrder) {
