@@ -12,6 +12,11 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
   void synchronizeMotionStates() override;
+
+ private:
+  // Bullet's hand-over of one body, to the bit, without the sine and cosine of the turn where it interpolates over no
+  // time (every step of a world stepped with no substeps, as the engine's is).
+  void HandOver(btRigidBody& body);
 };
 
 }  // namespace Engine::Detail
