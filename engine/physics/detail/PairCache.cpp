@@ -40,6 +40,10 @@ void PairCache::Partners::Clear(bool giveBack) {
   }
 }
 
+PairCache::PairCache() {
+  setOverlapFilterCallback(&_filter);
+}
+
 void PairCache::Admit(btCollisionObject& object) {
   int slot;
   if (!_free.empty()) {
@@ -101,8 +105,59 @@ void PairCache::Unlink(btBroadphaseProxy* a, btBroadphaseProxy* b) {
   }
 }
 
+// Bullet's hash of a pair's proxy ids, the lower id first (Thomas Wang's).
+inline unsigned int PairCache::HashOf(unsigned int lowId, unsigned int highId) {
+  unsigned int key = lowId | (highId << 16);
+  key += ~(key << 15);
+  key ^= (key >> 10);
+  key += (key << 3);
+  key ^= (key >> 6);
+  key += ~(key << 11);
+  key ^= (key >> 16);
+  return key;
+}
+
+inline btBroadphasePair* PairCache::Existing(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) {
+  if (proxy0->getUid() > proxy1->getUid()) {
+    std::swap(proxy0, proxy1);
+  }
+  btBroadphasePairArray& pairs = getOverlappingPairArray();
+  const unsigned int hash =
+      HashOf(static_cast<unsigned int>(proxy0->getUid()), static_cast<unsigned int>(proxy1->getUid()));
+  const auto slot = static_cast<int>(hash & static_cast<unsigned int>(pairs.capacity() - 1));
+  if (slot >= m_hashTable.size()) {
+    return nullptr;
+  }
+  // By address: a pair holds its proxies in the order of their ids, and a live proxy's id is its own. Bullet compares
+  // the ids, which reads the proxies of every pair on the way.
+  for (int i = m_hashTable[slot]; i != BT_NULL_PAIR; i = m_next[i]) {
+    btBroadphasePair& pair = pairs[i];
+    if (pair.m_pProxy0 == proxy0 && pair.m_pProxy1 == proxy1) {
+      return &pair;
+    }
+  }
+  return nullptr;
+}
+
 btBroadphasePair* PairCache::addOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) {
-  // Bullet offers every overlapping pair of a moving object each step; only a new one changes the count.
+  // Bullet offers every overlapping pair of a moving object each step: nearly all are pairs it has, and most of the
+  // others are refused (drifting debris side by side). So the filter is asked inline, without Bullet's virtual call,
+  // and the pair is looked up before anything is added. Should the look-up ever miss a pair (another hash in another
+  // Bullet), Bullet's own finds it.
+  if (getOverlapFilterCallback() != &_filter) {
+    return AddNew(proxy0, proxy1);
+  }
+  if (!CollisionFilter::Pairs(*proxy0, *proxy1)) {
+    return nullptr;
+  }
+  if (btBroadphasePair* pair = Existing(proxy0, proxy1)) {
+    return pair;
+  }
+  return AddNew(proxy0, proxy1);
+}
+
+btBroadphasePair* PairCache::AddNew(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) {
+  // Only a new pair changes the count.
   const int before = getNumOverlappingPairs();
   btBroadphasePair* pair = btHashedOverlappingPairCache::addOverlappingPair(proxy0, proxy1);
   if (getNumOverlappingPairs() != before) {

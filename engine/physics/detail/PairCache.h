@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "engine/physics/detail/CollisionFilter.h"
+
 class btCollisionObject;
 
 namespace Engine::Detail {
@@ -16,8 +18,12 @@ namespace Engine::Detail {
 // Objects get a partner list (its index in their user index 3) before they join the world and give it back after
 // they left. An object with very many partners (the ground, which touches every cube) stops keeping its list, since
 // dropping one partner would cost the list's length: it falls back to Bullet's walk, which is rare for such objects.
+//
+// The cache applies the engine's collision filter, which it installs itself, to every pair offered.
 class PairCache final : public btHashedOverlappingPairCache {
  public:
+  PairCache();
+
   void Admit(btCollisionObject& object);
   void Release(btCollisionObject& object);
 
@@ -56,12 +62,18 @@ class PairCache final : public btHashedOverlappingPairCache {
   };
   static constexpr int MaxPartners = 64;
 
+  static unsigned int HashOf(unsigned int lowId, unsigned int highId);
+  // The pair of the two proxies, found as Bullet finds it, or none.
+  btBroadphasePair* Existing(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1);
+  // Out of line, so that the path of the pairs Bullet has already stays short.
+  [[gnu::noinline]] btBroadphasePair* AddNew(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1);
   Partners* SlotOf(const btBroadphaseProxy* proxy);
   // The partner list of an object that keeps one, or none.
   Partners* PartnersOf(const btBroadphaseProxy* proxy);
   void Link(btBroadphaseProxy* a, btBroadphaseProxy* b);
   void Unlink(btBroadphaseProxy* a, btBroadphaseProxy* b);
 
+  CollisionFilter _filter;
   std::vector<Partners> _slots;
   std::vector<int> _free;
 };

@@ -55,7 +55,6 @@ WorldImpl::WorldImpl(PhysicsSettings settings)
       _broadphase(&_pairCache),
       _world(&_dispatcher, &_broadphase, &_solver, &_configuration),
       _queries(_world, _settings) {
-  _pairCache.setOverlapFilterCallback(&_filter);
   // Static objects move only when their node does; those are updated one by one.
   _world.setForceUpdateAllAabbs(false);
   _world.setGravity(ToBt(_settings.gravity));
@@ -87,7 +86,6 @@ WorldImpl::~WorldImpl() {
     c->registryIndex = ColliderImpl::NoIndex;
     c->ownIndex = ColliderImpl::NoIndex;
   }
-  _pairCache.setOverlapFilterCallback(nullptr);
 }
 
 void WorldImpl::Join(btCollisionObject& object, int group, int mask) {

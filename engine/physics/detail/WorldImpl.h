@@ -120,7 +120,6 @@ class WorldImpl {
   PhysicsSettings _settings;
   btDefaultCollisionConfiguration _configuration;
   btCollisionDispatcher _dispatcher;
-  CollisionFilter _filter;
   PairCache _pairCache;
   btDbvtBroadphase _broadphase;
   btSequentialImpulseConstraintSolver _solver;
