@@ -3,7 +3,9 @@
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <LinearMath/btTransformUtil.h>  // ANGULAR_MOTION_THRESHOLD
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/physics/detail/CollisionObjectFields.h"
 
@@ -31,16 +33,33 @@ bool Bounded(const btVector3& v) {
   return std::fabs(v.x()) <= Limit && std::fabs(v.y()) <= Limit && std::fabs(v.z()) <= Limit;
 }
 
-// Bullet's btTransformUtil::integrateTransform, operation for operation, from the quaternion of the current basis
-// (which the caller holds already, where Bullet converts the basis again) to the quaternion the new basis is made from.
-// False, with the orientation left as it was, where Bullet keeps the current basis. Inlined, as Bullet's own is: as a
-// call of its own it cost more instructions than the conversion it saves.
-[[gnu::always_inline]] inline bool IntegrateTransform(const btVector3& origin, const btQuaternion& rotation,
-                                                      const btVector3& linearVelocity, const btVector3& angularVelocity,
-                                                      btScalar timeStep, btVector3& nextOrigin,
-                                                      btQuaternion& orientation) {
-  nextOrigin = origin + linearVelocity * timeStep;
-  // The exponential map, with Bullet's limit on the angle and its Taylor expansion for small ones.
+btVector3 Load(const btScalar (&v)[3]) {
+  return {v[0], v[1], v[2]};
+}
+
+void Store(btScalar (&to)[3], const btVector3& v) {
+  to[0] = v.x();
+  to[1] = v.y();
+  to[2] = v.z();
+}
+
+// A step's length no turn was worked out for: a signalling NaN, which no arithmetic makes.
+constexpr std::uint32_t NoStep = 0x7f800001u;
+
+bool SameBits(float a, float b) {
+  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+// The turn of one step in Bullet's btTransformUtil::integrateTransform, operation for operation (the exponential map,
+// with Bullet's limit on the angle and its Taylor expansion for small ones): the factor from the spin to the turn's
+// axis, and its cosine. The rest of the step is Turned, below. Both are inlined, as Bullet's own is: as calls of their
+// own they cost more instructions than the work they save.
+struct Turn {
+  btScalar scale;
+  btScalar cosine;
+};
+
+[[gnu::always_inline]] inline Turn TurnOf(const btVector3& angularVelocity, btScalar timeStep) {
   const btScalar angle2 = angularVelocity.length2();
   btScalar angle = 0;
   if (angle2 > SIMD_EPSILON) {
@@ -49,15 +68,24 @@ bool Bounded(const btVector3& v) {
   if (angle * timeStep > ANGULAR_MOTION_THRESHOLD) {
     angle = ANGULAR_MOTION_THRESHOLD / timeStep;
   }
-  btVector3 axis;
+  Turn turn;
   if (angle < btScalar(0.001)) {
-    axis = angularVelocity *
-           (btScalar(0.5) * timeStep - (timeStep * timeStep * timeStep) * (btScalar(0.020833333333)) * angle * angle);
+    turn.scale =
+        btScalar(0.5) * timeStep - (timeStep * timeStep * timeStep) * (btScalar(0.020833333333)) * angle * angle;
   } else {
-    axis = angularVelocity * (btSin(btScalar(0.5) * angle * timeStep) / angle);
+    turn.scale = btSin(btScalar(0.5) * angle * timeStep) / angle;
   }
-  const btQuaternion turn(axis.x(), axis.y(), axis.z(), btCos(angle * timeStep * btScalar(0.5)));
-  btQuaternion next = turn * rotation;
+  turn.cosine = btCos(angle * timeStep * btScalar(0.5));
+  return turn;
+}
+
+// The turn put before the quaternion of the current basis (which the caller holds already, where Bullet converts the
+// basis again), giving the quaternion the new basis is made from. False, with the orientation left as it was, where
+// Bullet keeps the current basis.
+[[gnu::always_inline]] inline bool Turned(const btQuaternion& rotation, const btVector3& angularVelocity, Turn turn,
+                                          btQuaternion& orientation) {
+  const btVector3 axis = angularVelocity * turn.scale;
+  btQuaternion next = btQuaternion(axis.x(), axis.y(), axis.z(), turn.cosine) * rotation;
   next.safeNormalize();
   if (next.length2() > SIMD_EPSILON) {
     orientation = next;
@@ -79,13 +107,19 @@ bool ParkedMotion::Allows(const btRigidBody& body) {
 }
 
 bool ParkedMotion::IntegrateFrom(const btRigidBody& body, float dt) {
-  linearVelocity = body.getLinearVelocity();
-  angularVelocity = body.getAngularVelocity();
+  const btVector3& v = body.getLinearVelocity();
+  const btVector3& w = body.getAngularVelocity();
   const btTransform& current = body.getWorldTransform();
-  if (!IntegrateTransform(current.getOrigin(), current.getRotation(), linearVelocity, angularVelocity, dt, origin,
-                          orientation)) {
+  const Turn turn = TurnOf(w, dt);
+  if (!Turned(current.getRotation(), w, turn, orientation)) {
     return false;
   }
+  Store(origin, current.getOrigin() + v * dt);
+  Store(linearVelocity, v);
+  Store(angularVelocity, w);
+  turnScale = turn.scale;
+  turnCosine = turn.cosine;
+  turnStep = dt;
   rotation = transform().getRotation();
   return true;
 }
@@ -93,8 +127,8 @@ bool ParkedMotion::IntegrateFrom(const btRigidBody& body, float dt) {
 void ParkedMotion::WriteTo(btRigidBody& body) const {
   int& revision = CollisionObjectFields::UpdateRevision(body);
   const int kept = revision;
-  body.setLinearVelocity(linearVelocity);
-  body.setAngularVelocity(angularVelocity);
+  body.setLinearVelocity(Load(linearVelocity));
+  body.setAngularVelocity(Load(angularVelocity));
   // Sets the interpolation transform and velocities as Bullet's integration does, and the inertia tensor from the
   // new rotation.
   body.proceedToTransform(transform());
@@ -102,25 +136,36 @@ void ParkedMotion::WriteTo(btRigidBody& body) const {
 }
 
 bool ParkedMotion::Advance(float dt, float drag) {
-  btVector3& v = linearVelocity;
-  btVector3& w = angularVelocity;
+  btVector3 w = Load(angularVelocity);
   if (NegativeZero(w.x()) || NegativeZero(w.y()) || NegativeZero(w.z())) {
     return false;
   }
   // The forces are zeros: their products with the inverse mass, and the zero torque's with the inertia tensor, are
   // zeros too, of a sign that changes no spin component but a negative zero (sent back above).
   const btVector3 zero(0, 0, 0);
+  btVector3 v = Load(linearVelocity);
   if (drag > 0.0f) {
     v = Dragged(v, zero, drag, dt);
   }
   // Bullet's integrateVelocities with those zeros: adding one turns a negative zero positive.
   v += zero;
+  Store(linearVelocity, v);
   const btScalar spin = w.length();
   if (spin * dt > SIMD_HALF_PI) {
     w *= (SIMD_HALF_PI / dt) / spin;
+    Store(angularVelocity, w);
+    turnStep = std::bit_cast<float>(NoStep);
   }
+  Turn turn{turnScale, turnCosine};
+  if (!SameBits(turnStep, dt)) {
+    turn = TurnOf(w, dt);
+    turnScale = turn.scale;
+    turnCosine = turn.cosine;
+    turnStep = dt;
+  }
+  Store(origin, position() + v * dt);
   // Where Bullet keeps the basis, the orientation it was made from and its conversion stay as they are.
-  if (IntegrateTransform(origin, rotation, v, w, dt, origin, orientation)) {
+  if (Turned(rotation, w, turn, orientation)) {
     rotation = transform().getRotation();
   }
   return true;

@@ -15,14 +15,20 @@ namespace Engine::Detail {
 //
 // The rotation is kept as the quaternion Bullet's integration makes the basis from, and as the basis's own conversion
 // back to a quaternion, which the node is given and the next step's integration starts from. Bullet converts that
-// basis twice, once for the node and again in the next step; here it is converted once, and the record is 80 bytes,
-// never more than two cache lines, where the transform itself would take 48 bytes for the basis alone.
+// basis twice, once for the node and again in the next step; here it is converted once. The turn of a step (the factor
+// from the spin to the turn's axis, and the turn's cosine) depends on the spin and the step's length alone, and is kept
+// for the next step of the same length: a sine and a cosine fewer per step while nothing changes the spin. The record
+// is 80 bytes, never more than two cache lines: the vectors are three floats each, a float of the turn beside each.
 struct ParkedMotion {
-  btVector3 origin;
   btQuaternion orientation;
   btQuaternion rotation;
-  btVector3 linearVelocity;
-  btVector3 angularVelocity;
+  btScalar origin[3];
+  btScalar turnScale;
+  btScalar linearVelocity[3];
+  btScalar turnCosine;
+  btScalar angularVelocity[3];
+  // The length of the step the turn was worked out for, to the bit (a signalling NaN for none).
+  btScalar turnStep;
 
   // True when the body's state allows it: no forces and no gravity, and a mass and inertia for which the products
   // with those zero forces are zeros.
@@ -31,7 +37,8 @@ struct ParkedMotion {
   // this record, the body left alone. False where that step keeps the body's basis, which no quaternion known here
   // makes: the record then holds nothing to keep.
   bool IntegrateFrom(const btRigidBody& body, float dt);
-  btTransform transform() const { return btTransform(orientation, origin); }
+  btVector3 position() const { return {origin[0], origin[1], origin[2]}; }
+  btTransform transform() const { return btTransform(orientation, position()); }
   // Gives the body the motion as Bullet would have left it, down to the inertia tensor and the interpolation values;
   // its update count stays as it was, as Bullet's integration leaves it.
   void WriteTo(btRigidBody& body) const;

@@ -608,7 +608,7 @@ void WorldImpl::PrepareBody(std::size_t index, float dt) {
   if (s.Has(BodySlot::Parked) && !s.Has(BodySlot::Move) && s.node->transformVersion() == s.syncedVersion &&
       _parked[index].Advance(dt, s.drag)) {
     const ParkedMotion& motion = _parked[index];
-    WritePlainNode(s, motion.origin, motion.rotation);
+    WritePlainNode(s, motion.position(), motion.rotation);
     return;
   }
   SyncBody(s);
@@ -678,7 +678,7 @@ void WorldImpl::IntegrateOutside(BodySlot& s, std::size_t index, float dt) {
     WritePlainNode(s, next.getOrigin(), next.getRotation());
     return;
   }
-  WritePlainNode(s, motion.origin, motion.rotation);
+  WritePlainNode(s, motion.position(), motion.rotation);
   // From the next step on the world keeps its motion, until something else needs the Bullet body.
   if (ParkedMotion::Allows(body)) {
     Park(s);
