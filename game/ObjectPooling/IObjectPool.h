@@ -35,8 +35,7 @@ class IObjectPool {
     copy.SetActive(true);
     Engine::SceneNode& node = copy.node();
     node.SetParent(parent, true);
-    node.SetPosition(position);
-    node.SetRotation(rotation);
+    node.SetPositionAndRotation(position, rotation);
     node.SetLocalScale(scale);
   }
 };

@@ -1,6 +1,7 @@
 #include "game/TeleportSystem/Penetration/DriftContext.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "engine/core/Runtime.h"
@@ -27,6 +28,17 @@ const Engine::Curve::Key* DriftContext::ShareKeys(std::span<const Engine::Curve:
   std::copy(keys.begin(), keys.end(), added.keys.begin());
   added.count = keys.size();
   return added.keys.data();
+}
+
+float DriftContext::Evaluate(const Engine::Curve::Key* keys, std::uint32_t keyCount, float s) {
+  const auto point = std::bit_cast<std::uint32_t>(s);
+  // Shared keys never change and are never another curve's, so the same address means the same keys.
+  if (keys != _lastKeys || point != _lastPoint) {
+    _lastKeys = keys;
+    _lastPoint = point;
+    _lastValue = Engine::Curve::Evaluate({keys, keyCount}, s);
+  }
+  return _lastValue;
 }
 
 DriftState& DriftContext::Acquire() {

@@ -48,6 +48,11 @@ class DriftContext {
   // drift then reads its own curve.
   const Engine::Curve::Key* ShareKeys(std::span<const Engine::Curve::Key> keys);
 
+  // The curve's value at `s`, for `keys` shared by this context. The cubes of one break start their drifts in one
+  // frame and step one after another, each to the same point of the same curve: a step at the point and on the keys
+  // of the step before takes its value again rather than working it out anew (the same value, bit for bit).
+  float Evaluate(const Engine::Curve::Key* keys, std::uint32_t keyCount, float s);
+
  private:
   // States come in blocks that stay where they are; a block is added only when more drifts than ever before run at
   // once.
@@ -65,6 +70,10 @@ class DriftContext {
   void Release(DriftState& drift);
 
   const Engine::Clock& _clock;
+  // The last evaluation: its keys and point (as bits: -0 and 0, or two NaNs, are different points) and its value.
+  const Engine::Curve::Key* _lastKeys = nullptr;
+  std::uint32_t _lastPoint = 0;
+  float _lastValue = 0.0f;
   std::array<SharedKeys, SharedCurveCount> _shared{};
   std::size_t _sharedCount = 0;
   std::vector<std::unique_ptr<Block>> _blocks;

@@ -60,7 +60,7 @@ bool HorizontalLevitate::StepDrift(DriftState& d) {
   d.context->prefetch().Step(frameClock.frameCount(), d);
   d.t = std::min(d.t + frameClock.deltaTime(), d.duration);
   const float s = d.t / d.duration;
-  const float f = d.keys != nullptr ? Engine::Curve::Evaluate({d.keys, d.keyCount}, s) : levitationCurve.Evaluate(s);
+  const float f = d.keys != nullptr ? d.context->Evaluate(d.keys, d.keyCount, s) : levitationCurve.Evaluate(s);
   d.node->SetPosition(d.origin + d.axis * (f * d.distance));
   return true;
 }

@@ -40,6 +40,31 @@ TEST(DriftContext, DriftsAlongTheSameKeysShareOneCopyOfThem) {
   EXPECT_EQ(context.ShareKeys(linear), shared);
 }
 
+// A step takes the value of the step before only at the same point on the same keys.
+TEST(DriftContext, EvaluatesAsTheCurveDoesWhateverTheStepBefore) {
+  Engine::Runtime runtime;
+  DriftContext context(runtime);
+  Curve easeOut;
+  easeOut.AddKey({0, 0, 0, 2.2f});
+  easeOut.AddKey({1, 1, 0, 0});
+  const Curve linear = Curve::Linear(0, 0, 1, 1);
+  const Curve::Key* easeOutKeys = context.ShareKeys(KeysOf(easeOut));
+  const Curve::Key* linearKeys = context.ShareKeys(KeysOf(linear));
+  struct Step {
+    const Curve* curve;
+    const Curve::Key* keys;
+    float s;
+  };
+  const Step steps[] = {{&easeOut, easeOutKeys, 0.25f}, {&easeOut, easeOutKeys, 0.25f}, {&linear, linearKeys, 0.25f},
+                        {&linear, linearKeys, 0.5f},    {&easeOut, easeOutKeys, 0.5f},  {&easeOut, easeOutKeys, 0.75f},
+                        {&easeOut, easeOutKeys, 0.5f}};
+  for (const Step& step : steps) {
+    EXPECT_EQ(context.Evaluate(step.keys, static_cast<std::uint32_t>(step.curve->keys.size()), step.s),
+              step.curve->Evaluate(step.s))
+        << "at " << step.s << (step.curve == &linear ? " on the linear curve" : " on the ease-out curve");
+  }
+}
+
 TEST(DriftContext, AStateGivenBackServesTheNextDrift) {
   Engine::Runtime runtime;
   DriftContext context(runtime);
