@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "engine/assets/Fields.h"
@@ -10,6 +11,10 @@
 #include "engine/core/SceneNode.h"
 #include "engine/math/Scalar.h"
 #include "engine/render/ParticleObjectList.h"
+
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
 
 namespace Engine {
 namespace {
@@ -195,6 +200,37 @@ void ParticleObject::Advance(float dt) {
   ParticleLook* const looks = ParticleStore::LooksOf(_run).data();
   const std::uint32_t n = _run.count;
   std::uint32_t kept = 0;
+#if defined(__SSE2__)
+  // A particle as two halves of four floats, (position, velocity.x) and (velocity.y, velocity.z, age, lifetime),
+  // taken through the same sums and products as the scalar step, lane by lane: the same bits in half the
+  // instructions, which a frame of thousands of dust particles notices.
+  static_assert(sizeof(Particle) == 8 * sizeof(float) && offsetof(Particle, velocity) == 3 * sizeof(float) &&
+                offsetof(Particle, age) == 6 * sizeof(float) && offsetof(Particle, lifetime) == 7 * sizeof(float));
+  const __m128 step = _mm_set1_ps(dt);
+  const __m128 slow = _mm_set1_ps(damping);
+  const __m128 pull = _mm_set_ps(fall.z, fall.y, fall.x, fall.x);  // beside the velocity as (x, x, y, z)
+  for (std::uint32_t i = 0; i < n; ++i) {
+    const float* const from = &first[i].position.x;
+    const __m128 low = _mm_loadu_ps(from);
+    const __m128 high = _mm_loadu_ps(from + 4);
+    const __m128 ageAndLifetime = _mm_add_ss(_mm_movehl_ps(high, high), step);
+    if (_mm_comige_ss(ageAndLifetime, _mm_shuffle_ps(ageAndLifetime, ageAndLifetime, 1))) {
+      continue;
+    }
+    const __m128 velocity =
+        _mm_mul_ps(_mm_add_ps(_mm_shuffle_ps(low, high, _MM_SHUFFLE(1, 0, 3, 3)), pull), slow);  // (x, x, y, z)
+    const __m128 velocityXyz = _mm_shuffle_ps(velocity, velocity, _MM_SHUFFLE(0, 3, 2, 1));
+    const __m128 position = _mm_add_ps(low, _mm_mul_ps(velocityXyz, step));
+    const __m128 zAndVx = _mm_shuffle_ps(position, velocityXyz, _MM_SHUFFLE(3, 3, 2, 2));
+    float* const to = &first[kept].position.x;
+    _mm_storeu_ps(to, _mm_shuffle_ps(position, zAndVx, _MM_SHUFFLE(2, 0, 1, 0)));
+    _mm_storeu_ps(to + 4, _mm_shuffle_ps(velocity, ageAndLifetime, _MM_SHUFFLE(1, 0, 3, 2)));
+    if (kept != i) {
+      looks[kept] = looks[i];
+    }
+    ++kept;
+  }
+#else
   for (std::uint32_t i = 0; i < n; ++i) {
     Particle p = first[i];
     p.age += dt;
@@ -209,6 +245,7 @@ void ParticleObject::Advance(float dt) {
     }
     ++kept;
   }
+#endif
   ParticleStore::Truncate(_run, kept);
 
   if (_repeating && repeatInterval > 0.0f) {

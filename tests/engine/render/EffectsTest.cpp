@@ -38,6 +38,39 @@ TEST(ParticleObject, BurstLivesItsLifetimeFallsAndDestroysItsObjectWhenAsked) {
   EXPECT_FALSE(Object::IsLive(id));
 }
 
+// Every particle takes the same step, on each of its axes: its velocity falls and slows, then carries it, to the bit.
+TEST(ParticleObject, AFrameMovesEveryParticleUnderGravityAndDrag) {
+  Runtime runtime;
+  auto& p = runtime.CreateObject("Burst").AddComponent<ParticleObject>();
+  p.count = 12;
+  p.minLifetime = p.maxLifetime = 2.0f;
+  p.minSpeed = 1.0f;
+  p.maxSpeed = 3.0f;
+  p.spreadAngle = 180.0f;
+  p.gravity = 0.7f;
+  p.drag = 1.5f;
+  runtime.Tick(0.02f);
+  const std::vector<Particle> before(p.particles().begin(), p.particles().end());
+  const float dt = 0.03f;
+  runtime.Tick(dt);
+  ASSERT_EQ(p.particles().size(), before.size());
+  const float damping = 1.0f - p.drag * dt;
+  const Vec3 fall{0.0f, -9.81f * p.gravity * dt, 0.0f};
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    Particle expected = before[i];
+    expected.age += dt;
+    expected.velocity = (expected.velocity + fall) * damping;
+    expected.position += expected.velocity * dt;
+    const Particle& now = p.particles()[i];
+    for (int axis = 0; axis < 3; ++axis) {
+      EXPECT_EQ(now.position[axis], expected.position[axis]) << "particle " << i << ", axis " << axis;
+      EXPECT_EQ(now.velocity[axis], expected.velocity[axis]) << "particle " << i << ", axis " << axis;
+    }
+    EXPECT_EQ(now.age, expected.age);
+    EXPECT_EQ(now.lifetime, expected.lifetime);
+  }
+}
+
 // Particles die in any order within a burst; the survivors keep the look each was thrown out with.
 TEST(ParticleObject, SurvivorsKeepTheirLooksWhenOthersDie) {
   Runtime runtime;
