@@ -27,10 +27,11 @@ class DriftPrefetch {
 
   std::array<std::array<const DriftState*, Capacity>, 2> _steps{};
   std::int64_t _frame = -1;
-  std::size_t _write = 0;
-  std::size_t _count = 0;
-  std::size_t _lastCount = 0;
-  std::size_t _skipped = 0;
+  // Places in the orders, at most Capacity.
+  std::uint32_t _write = 0;
+  std::uint32_t _count = 0;
+  std::uint32_t _lastCount = 0;
+  std::uint32_t _skipped = 0;
 };
 
 }  // namespace Ostwick::TeleportSystem::Penetration
