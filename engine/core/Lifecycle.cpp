@@ -154,6 +154,9 @@ void Lifecycle::ActivatedEntered(SceneObject& root) {
     return;
   }
   WakeObjectEntered(root);
+  if (!root.node().hasChildren()) {
+    return;
+  }
   const auto& children = root.node().children();
   for (std::size_t i = 0; i < children.size(); ++i) {
     ActivatedEntered(children[i]->sceneObject());
@@ -179,6 +182,9 @@ void Lifecycle::DeactivatedEntered(SceneObject& root) {
         _routines.StopAllOf(*b);
       }
     }
+  }
+  if (!root.node().hasChildren()) {
+    return;
   }
   const auto& children = root.node().children();
   for (std::size_t i = 0; i < children.size(); ++i) {

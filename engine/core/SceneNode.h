@@ -83,6 +83,8 @@ class SceneNode final : public Component {
 
   SceneNode* parent() const { return _parent; }
   const std::vector<SceneNode*>& children() const { return _children; }
+  // Read from the line a move reads, where the list is on a line of its own: walks over a hierarchy ask it first.
+  bool hasChildren() const { return _hasChildren; }
   int childCount() const { return static_cast<int>(_children.size()); }
   SceneNode* GetChild(int index) const;
   SceneNode* root();
@@ -97,11 +99,11 @@ class SceneNode final : public Component {
   std::uint32_t transformVersion() const { return _version; }
   // For passes over many nodes that read the version of each: asks the memory for it ahead of time.
   // Asks the memory for what a move reads and writes of this node, and what a watcher of its moves reads: the version
-  // with the local values, the parent and the world rotation, then the children. For passes over thousands of nodes,
+  // with the local values, the parent and the world rotation, two lines at most. For passes over thousands of nodes,
   // a few places ahead of the one at hand.
   void PrefetchMoveFields() const {
     __builtin_prefetch(&_version);
-    __builtin_prefetch(&_children);
+    __builtin_prefetch(&_worldRotation);
   }
 
   std::unique_ptr<Component> MakeEmpty() const override;
@@ -135,23 +137,26 @@ class SceneNode final : public Component {
   void RefreshInverse() const;
   void RefreshRotation() const;
 
-  // The version first, beside what a move or a body's read of the world rotation touches (the local position and
-  // rotation, the parent, the world rotation, whether there are children): whoever watches a node for moves reads it
-  // every step.
+  // What a move reads and writes (the version, the marks, the local position and rotation, the parent) takes 48
+  // bytes, from 80 to 128: the general heap starts blocks on 16 bytes, and those that start on 0 or 48 bytes past a
+  // cache line have them on one line, as many as where they followed the base's fields. Before them the local scale,
+  // which the physics reads with the parent, on the same lines for three starts in four, where it had a line of its
+  // own; after them the world rotation, which a body reads after a move. Then the matrices, and last the children,
+  // which the passes over moved nodes do not read.
+  Vec3 _localScale = Vec3::One();
   std::uint32_t _version = 0;
   mutable bool _worldDirty = true;
   mutable bool _rotationDirty = true;
   mutable bool _inverseDirty = true;
-  bool _hasChildren = false;  // kept with _children
+  bool _hasChildren = false;  // kept with the marks: a move reads it, not the list
   Vec3 _localPosition;
   Quat _localRotation;
   SceneNode* _parent = nullptr;
   mutable Quat _worldRotation;
-  std::vector<SceneNode*> _children;
-  Vec3 _localScale = Vec3::One();
 
   mutable Mat4 _localToWorld = Mat4::Identity();
   mutable Mat4 _worldToLocal = Mat4::Identity();
+  std::vector<SceneNode*> _children;
 };
 
 }  // namespace Engine

@@ -63,6 +63,9 @@ void SceneObject::ActiveChanged(bool wasActive) {
 void SceneObject::RefreshActiveInHierarchy() {
   const SceneNode* parent = _node->parent();
   _activeInHierarchy = _activeSelf && (parent == nullptr || parent->sceneObject()._activeInHierarchy);
+  if (!_node->hasChildren()) {
+    return;
+  }
   for (SceneNode* child : _node->children()) {
     child->sceneObject().RefreshActiveInHierarchy();
   }

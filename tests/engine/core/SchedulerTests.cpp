@@ -113,6 +113,28 @@ TEST_F(SchedulerTest, DeactivateAndReactivate) {
       << "no second OnStart";
 }
 
+// The walks over a hierarchy ask a node whether it has children before they read the list: a node whose children
+// all left and one came back is walked again, one that lost its last child is not.
+TEST_F(SchedulerTest, ChildrenThatLeaveAndComeBackFollowTheirParent) {
+  SceneObject& a = Recorded("A", nullptr, false);
+  SceneObject& b = Recorded("B", &a.node(), false);
+  SceneObject& c = Recorded("C", &a.node(), false);
+  runtime.Tick(OneStep);
+  b.node().SetParent(nullptr);
+  c.node().SetParent(nullptr);
+  calls.clear();
+  a.SetActive(false);
+  a.SetActive(true);
+  EXPECT_EQ(calls, (Strings{"A.OnDisable", "A.OnEnable"}));
+  c.node().SetParent(&a.node());
+  calls.clear();
+  a.SetActive(false);
+  EXPECT_FALSE(c.activeInHierarchy());
+  a.SetActive(true);
+  EXPECT_EQ(calls, (Strings{"A.OnDisable", "C.OnDisable", "A.OnEnable", "C.OnEnable"}));
+  EXPECT_TRUE(b.activeInHierarchy());
+}
+
 // A pooled object's behaviours mostly override one of OnEnable / OnDisable, or neither: the runtime stops calling
 // the base's empty ones, but never one that is overridden, and one without either still leaves and rejoins the
 // per-frame phases and loses its routines.
