@@ -258,12 +258,10 @@ void PairTracker::Flush() {
 }
 
 void PairTracker::Observe(const Pair& pair, bool begin) const {
-  if (_observer != nullptr) {
-    Collider* a = pair.a.Get();
-    Collider* b = pair.b.Get();
-    if (a != nullptr && b != nullptr) {
-      _observer->OnPairEvent(pair.reportedTrigger, begin, *a, *b);
-    }
+  Collider* a = pair.a.Get();
+  Collider* b = pair.b.Get();
+  if (a != nullptr && b != nullptr) {
+    _observer->OnPairEvent(pair.reportedTrigger, begin, *a, *b);
   }
 }
 
@@ -316,28 +314,29 @@ bool PairTracker::ContactHeard(const Pair& pair, bool begin) {
 }
 
 void PairTracker::Deliver(std::uint32_t index, bool begin) {
-  Observe(_pairs[index], begin);
-  if (!begin && !_pairs[index].reportedTrigger && KnownUnheard(_pairs[index])) {
+  if (_observer != nullptr) {
+    Observe(_pairs[index], begin);
+  }
+  Pair& p = _pairs[index];
+  if (p.reportedTrigger) {
+    DeliverOverlap(index, begin);
+    return;
+  }
+  if (!begin && KnownUnheard(p)) {
     return;  // nobody hears it, as nobody heard the begin: the sides are not read
   }
-  // Copied, and both records made before anyone hears: a receiver may turn a collider off, which destroys the
-  // manifold and may move the pair table.
-  const Pair pair = _pairs[index];
-  if (!pair.reportedTrigger && !ContactHeard(pair, begin)) {
-    // Every receiver of both sides ignores it: no records, no calls. Nobody was called, so the record is where it was.
-    Pair& p = _pairs[index];
+  if (!ContactHeard(p, begin)) {
+    // Every receiver of both sides ignores it: no records, no calls.
     p.unheard = true;
     p.unheardComposition = SceneObject::compositionVersion();
     p.unheardLayers = IContactReceiver::contactLayersVersion();
     return;
   }
-  Contact contacts[2];
-  if (!pair.reportedTrigger) {
-    // Each collider's body looked up once for both records (none for a destroyed collider).
-    RigidBody* const bodies[2] = {BodyOf(pair.a.Get()), BodyOf(pair.b.Get())};
-    contacts[0] = MakeContact(pair, 0, begin, bodies);
-    contacts[1] = MakeContact(pair, 1, begin, bodies);
-  }
+  DeliverContact(index, begin);
+}
+
+template <class Tell>
+void PairTracker::ForEachHearer(const Pair& pair, bool trigger, Tell&& tell) {
   for (int side = 0; side < 2; ++side) {
     Collider* other = side == 0 ? pair.b.Get() : pair.a.Get();
     if (other == nullptr) {
@@ -350,14 +349,29 @@ void PairTracker::Deliver(std::uint32_t index, bool begin) {
       }
       // Asked again for each object: a receiver of the first may have destroyed the collider.
       const Collider* self = side == 0 ? pair.a.Get() : pair.b.Get();
-      ReceiverList* list = OwnReceivers(self, *o, pair.reportedTrigger);
-      if (pair.reportedTrigger) {
-        ReceiverDispatch::Overlap(*o, *other, begin, list);
-      } else {
-        ReceiverDispatch::ContactEvent(*o, contacts[side], begin, list);
-      }
+      tell(side, *o, *other, OwnReceivers(self, *o, trigger));
     }
   }
+}
+
+void PairTracker::DeliverContact(std::uint32_t index, bool begin) {
+  // Copied, and both records made before anyone hears: a receiver may turn a collider off, which destroys the
+  // manifold and may move the pair table.
+  const Pair pair = _pairs[index];
+  // Each collider's body looked up once for both records (none for a destroyed collider).
+  RigidBody* const bodies[2] = {BodyOf(pair.a.Get()), BodyOf(pair.b.Get())};
+  const Contact contacts[2] = {MakeContact(pair, 0, begin, bodies), MakeContact(pair, 1, begin, bodies)};
+  ForEachHearer(pair, false, [&](int side, SceneObject& object, Collider& /*other*/, ReceiverList* list) {
+    ReceiverDispatch::ContactEvent(object, contacts[side], begin, list);
+  });
+}
+
+void PairTracker::DeliverOverlap(std::uint32_t index, bool begin) {
+  // Copied: a receiver may turn a collider off, which may move the pair table.
+  const Pair pair = _pairs[index];
+  ForEachHearer(pair, true, [&](int /*side*/, SceneObject& object, Collider& other, ReceiverList* list) {
+    ReceiverDispatch::Overlap(object, other, begin, list);
+  });
 }
 
 }  // namespace Engine::Detail

@@ -76,9 +76,17 @@ class PairTracker {
   std::uint32_t FindOrAdd(Collider& c0, Collider& c1);
   void MarkDirty(std::uint32_t index);
   void Release(std::uint32_t index);
+  // Tells the observer and the receivers; most contacts are heard by nobody, and their path stays short.
   void Deliver(std::uint32_t index, bool begin);
-  // Tells the observer, if any.
-  void Observe(const Pair& pair, bool begin) const;
+  // Out of line: the records and calls of a contact that someone hears, and of an overlap.
+  [[gnu::noinline]] void DeliverContact(std::uint32_t index, bool begin);
+  [[gnu::noinline]] void DeliverOverlap(std::uint32_t index, bool begin);
+  // Calls `tell(side, object, other collider, the object's own receiver list)` for every object that hears for a
+  // side whose other collider still lives.
+  template <class Tell>
+  static void ForEachHearer(const Pair& pair, bool trigger, Tell&& tell);
+  // Tells the observer, which is there.
+  [[gnu::noinline]] void Observe(const Pair& pair, bool begin) const;
   // False when no receiver on either side hears this begin or end (see IContactReceiver::contactLayers).
   static bool ContactHeard(const Pair& pair, bool begin);
   // Whether the begin's answer of ContactHeard, a no, still holds for the end.
