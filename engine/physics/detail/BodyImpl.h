@@ -23,8 +23,10 @@ struct PhysicsSettings;
 namespace Engine::Detail {
 
 // The Bullet side of a RigidBody. It is its own motion state: Bullet hands it the transform of every awake body after
-// a step, and it writes that to the node at once (so only bodies that moved cost anything).
-class BodyImpl final : public btMotionState, public BulletPooled {
+// a step, and it writes that to the node at once (so only bodies that moved cost anything). Its pool puts it on a cache
+// line; the alignment says the least of that which the world's list relies on (its slots keep flags in the low bits of
+// the address).
+class alignas(32) BodyImpl final : public btMotionState, public BulletPooled {
  public:
   static constexpr std::uint32_t NoIndex = static_cast<std::uint32_t>(-1);
 

@@ -64,7 +64,7 @@ WorldImpl::~WorldImpl() {
   // The components outlive the world: take everything out and leave them registered nowhere.
   _pairs.SetMuted(true);
   for (const BodySlot& slot : _bodies) {
-    BodyImpl* b = slot.body;
+    BodyImpl* b = slot.body();
     b->BringBack();
     LeaveBody(*b);
     b->solids.clear();
@@ -463,13 +463,14 @@ void WorldImpl::RefreshSlot(BodyImpl& b) {
   flags |= b.hasParts() ? BodySlot::Parts : 0;
   flags |= b.hasMovePosition || b.hasMoveRotation ? BodySlot::Move : 0;
   flags |= b.parked ? BodySlot::Parked : 0;
-  s.flags = static_cast<std::uint8_t>(flags);
+  s.SetFlags(static_cast<std::uint8_t>(flags));
   s.drag = b.drag;
 }
 
 void WorldImpl::AddSlot(BodyImpl& b) {
+  static_assert(alignof(BodyImpl) > BodySlot::FlagBits, "the slot keeps its flags in the low bits of the address");
   b.registryIndex = static_cast<std::uint32_t>(_bodies.size());
-  _bodies.push_back({&b, b.node, 0, 0.0f, 0});
+  _bodies.emplace_back(b, b.node);
   _parked.emplace_back();
   RefreshSlot(b);
 }
@@ -482,21 +483,21 @@ void WorldImpl::RemoveSlot(BodyImpl& b) {
   const std::uint32_t index = b.registryIndex;
   _bodies[index] = _bodies.back();
   _parked[index] = _parked.back();
-  _bodies[index].body->registryIndex = index;
+  _bodies[index].body()->registryIndex = index;
   _bodies.pop_back();
   _parked.pop_back();
   b.registryIndex = BodyImpl::NoIndex;
 }
 
 void WorldImpl::Park(BodySlot& s) {
-  s.body->parked = true;
-  s.flags |= BodySlot::Parked;
+  s.body()->parked = true;
+  s.SetFlags(s.flags() | BodySlot::Parked);
 }
 
 void WorldImpl::Unpark(BodyImpl& b) {
   BodySlot& s = _bodies[b.registryIndex];
   _parked[b.registryIndex].WriteTo(b.bodyAsIs());
-  s.flags &= static_cast<std::uint8_t>(~BodySlot::Parked);
+  s.SetFlags(s.flags() & ~BodySlot::Parked);
 }
 
 void WorldImpl::UpdateBodyGravity(BodyImpl& b) {
@@ -518,20 +519,29 @@ void WorldImpl::Step(float dt) {
   // themselves sit side by side.
   constexpr std::size_t Ahead = 8;
   const std::size_t count = _bodies.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (i + Ahead < count) {
-      _bodies[i + Ahead].node->PrefetchMoveFields();
+  const auto prefetchNode = [this](std::size_t ahead) { _bodies[ahead].node->PrefetchMoveFields(); };
+  const auto prefetchMotion = [this](std::size_t ahead) {
+    const BodySlot& slot = _bodies[ahead];
+    if (slot.Has(BodySlot::Parked)) {
+      const char* motion = reinterpret_cast<const char*>(&_parked[ahead]);
+      __builtin_prefetch(motion);
+      __builtin_prefetch(motion + sizeof(ParkedMotion) - 1);
+    } else {
+      slot.body()->PrefetchBullet(!slot.Has(BodySlot::Kinematic) && !slot.Has(BodySlot::InCollisionWorld));
     }
-    if (i + Ahead / 2 < count) {
-      const BodySlot& ahead = _bodies[i + Ahead / 2];
-      if (ahead.Has(BodySlot::Parked)) {
-        const char* motion = reinterpret_cast<const char*>(&_parked[i + Ahead / 2]);
-        __builtin_prefetch(motion);
-        __builtin_prefetch(motion + sizeof(ParkedMotion) - 1);
-      } else {
-        ahead.body->PrefetchBullet(!ahead.Has(BodySlot::Kinematic) && !ahead.Has(BodySlot::InCollisionWorld));
-      }
-    }
+  };
+  // In three runs, so that no body asks whether there is one further ahead.
+  std::size_t i = 0;
+  for (; i + Ahead < count; ++i) {
+    prefetchNode(i + Ahead);
+    prefetchMotion(i + Ahead / 2);
+    PrepareBody(i, dt);
+  }
+  for (; i + Ahead / 2 < count; ++i) {
+    prefetchMotion(i + Ahead / 2);
+    PrepareBody(i, dt);
+  }
+  for (; i < count; ++i) {
     PrepareBody(i, dt);
   }
   for (ColliderImpl* c : _ownObjects) {
@@ -555,14 +565,14 @@ void WorldImpl::SyncTransforms() {
 }
 
 bool WorldImpl::NodeMoved(const BodySlot& s) const {
-  return s.node->transformVersion() != s.syncedVersion || (s.Has(BodySlot::Parts) && s.body->PartsMoved());
+  return s.node->transformVersion() != s.syncedVersion || (s.Has(BodySlot::Parts) && s.body()->PartsMoved());
 }
 
 void WorldImpl::SyncBody(BodySlot& s) {
   if (!NodeMoved(s)) {
     return;
   }
-  BodyImpl& b = *s.body;
+  BodyImpl& b = *s.body();
   if (b.PartsReshaped()) {
     RebuildBody(b, false);
     return;
@@ -613,9 +623,9 @@ void WorldImpl::PrepareBody(std::size_t index, float dt) {
   }
   SyncBody(s);
   if (s.Has(BodySlot::Move)) {
-    ApplyMove(*s.body);
+    ApplyMove(*s.body());
   }
-  BodyImpl& b = *s.body;
+  BodyImpl& b = *s.body();
   btRigidBody& body = b.body();
   // The velocity before the step is what a contact that begins in it reports. A body outside the collision world
   // can begin none in this step unless through a trigger of its own (whatever joins meanwhile waits for the next
@@ -647,7 +657,7 @@ void WorldImpl::PrepareBody(std::size_t index, float dt) {
 
 void WorldImpl::IntegrateOutside(BodySlot& s, std::size_t index, float dt) {
   // What Bullet's own pipeline does to a body that touches nothing, step for step.
-  btRigidBody& body = s.body->body();
+  btRigidBody& body = s.body()->body();
   // Without gravity (a sinking cube) it would add a zero to the forces, which changes nothing: they start from zero
   // and only ever grow by additions, so they never hold the one value adding zero would change, a negative zero.
   if (!body.getGravity().isZero()) {
@@ -671,7 +681,7 @@ void WorldImpl::IntegrateOutside(BodySlot& s, std::size_t index, float dt) {
   body.proceedToTransform(next);
   body.clearForces();
   if (s.Has(BodySlot::Parts)) {
-    s.body->WriteNode(next);
+    s.body()->WriteNode(next);
     return;
   }
   if (!recorded) {
@@ -710,7 +720,7 @@ void WorldImpl::SetGravity(Vec3 gravity) {
   _settings.gravity = gravity;
   _world.setGravity(ToBt(gravity));
   for (const BodySlot& s : _bodies) {
-    UpdateBodyGravity(*s.body);
+    UpdateBodyGravity(*s.body());
   }
 }
 
@@ -718,7 +728,7 @@ void WorldImpl::SetLayersCollide(int a, int b, bool collide) {
   _settings.SetLayersCollide(a, b, collide);
   // Pairs are filtered when they form: put everything in again so the new matrix holds for all of them.
   for (const BodySlot& s : _bodies) {
-    RebuildBody(*s.body, true);
+    RebuildBody(*s.body(), true);
   }
   for (ColliderImpl* c : _ownObjects) {
     if (c->mode == ColliderImpl::Mode::Static) {
