@@ -290,6 +290,10 @@ void WorldImpl::CollectColliders(SceneNode& node, std::vector<ColliderImpl*>& ou
       }
     }
   }
+  // Asked on the line of the node a move reads: the list of children has a line of its own.
+  if (!node.hasChildren()) {
+    return;
+  }
   for (SceneNode* child : node.children()) {
     CollectColliders(*child, out);
   }
