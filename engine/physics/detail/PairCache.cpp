@@ -10,6 +10,7 @@ void PairCache::Partners::PushBack(btBroadphaseProxy* proxy) {
     _inline[_count] = proxy;
   } else {
     _more.push_back(proxy);
+    _spilled = true;
   }
   ++_count;
 }
@@ -33,8 +34,12 @@ void PairCache::Partners::Drop(const btBroadphaseProxy* proxy) {
 
 void PairCache::Partners::Clear(bool giveBack) {
   _count = 0;
+  if (!_spilled) {
+    return;  // nothing beyond the inline partners: the array's line is not read
+  }
   if (giveBack) {
     _more.clear();  // btAlignedObjectArray::clear gives the memory back
+    _spilled = false;
   } else {
     _more.resize(0);
   }
@@ -56,7 +61,7 @@ void PairCache::Admit(btCollisionObject& object) {
   }
   Partners& p = _slots[static_cast<std::size_t>(slot)];
   p.Clear(false);
-  p.overflowed = false;
+  p.SetOverflowed(false);
   object.setUserIndex3(slot);
 }
 
@@ -78,17 +83,17 @@ PairCache::Partners* PairCache::SlotOf(const btBroadphaseProxy* proxy) {
 
 PairCache::Partners* PairCache::PartnersOf(const btBroadphaseProxy* proxy) {
   Partners* p = SlotOf(proxy);
-  return p != nullptr && !p->overflowed ? p : nullptr;
+  return p != nullptr && !p->overflowed() ? p : nullptr;
 }
 
 void PairCache::Link(btBroadphaseProxy* a, btBroadphaseProxy* b) {
   for (auto [self, other] : {std::pair{a, b}, std::pair{b, a}}) {
     Partners* p = SlotOf(self);
-    if (p == nullptr || p->overflowed) {
+    if (p == nullptr || p->overflowed()) {
       continue;
     }
     if (p->size() >= MaxPartners) {
-      p->overflowed = true;
+      p->SetOverflowed(true);
       p->Clear(false);
       continue;
     }

@@ -49,14 +49,19 @@ class PairCache final : public btHashedOverlappingPairCache {
     void Drop(const btBroadphaseProxy* proxy);
     // Emptied; memory taken beyond the slot is given back when `giveBack`.
     void Clear(bool giveBack);
-
-    bool overflowed = false;
+    // Given up for Bullet's walk: too many partners.
+    bool overflowed() const { return _overflowed; }
+    void SetOverflowed(bool overflowed) { _overflowed = overflowed; }
 
    private:
-    static constexpr int Inline = 15;  // with the count, two cache lines
+    static constexpr int Inline = 15;  // with the count and the flags, two cache lines
     btBroadphaseProxy*& At(int i) { return i < Inline ? _inline[i] : _more[i - Inline]; }
 
+    // What every pair made or ended asks first sits on the slot's first line with the first partners: the array
+    // beyond them, on the third line, is read only by a list that went past the inline ones.
     int _count = 0;
+    bool _overflowed = false;
+    bool _spilled = false;  // `_more` has been used since the last giving back, and may hold memory
     btBroadphaseProxy* _inline[Inline] = {};
     btAlignedObjectArray<btBroadphaseProxy*> _more;
   };

@@ -132,8 +132,10 @@ std::uint32_t PairTracker::FindOrAdd(Collider& c0, Collider& c1) {
       _dirty.reserve(_pairs.capacity());
     }
   }
+  // The first line only: the sides are written at the begin, before anything reads them, and a pair that never
+  // begins never has its second line touched.
   Pair& p = _pairs[index];
-  p = Pair{};
+  p.ResetFirstLine();
   // Sides follow Bullet's order of the first manifold (the collider that joined the world first comes first), which
   // depends on the scene alone; object ids are recycled and would not.
   p.a = &c0;
@@ -197,8 +199,8 @@ void PairTracker::MarkDirty(std::uint32_t index) {
 }
 
 void PairTracker::Release(std::uint32_t index) {
+  // Left as it is: a record is set anew when it is taken again, and the handles it holds own nothing.
   _pairIndex.Erase(HashOf(KeyOf(_pairs[index])), index);
-  _pairs[index] = Pair{};
   _freePairs.push_back(index);
 }
 

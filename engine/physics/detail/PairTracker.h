@@ -1,6 +1,7 @@
 #pragma once
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -66,7 +67,25 @@ class PairTracker {
     std::uint32_t unheardComposition = 0;
     std::uint32_t unheardLayers = 0;
     Side sides[2];
+
+    // Everything before the sides as a new pair has it.
+    void ResetFirstLine() {
+      a = nullptr;
+      b = nullptr;
+      manifold = nullptr;
+      manifolds = 0;
+      aIsBody0 = true;
+      reported = false;
+      reportedTrigger = false;
+      dirty = false;
+      alone[0] = false;
+      alone[1] = false;
+      unheard = false;
+      unheardComposition = 0;
+      unheardLayers = 0;
+    }
   };
+  static_assert(offsetof(Pair, sides) == 64, "the sides start the second line");
 
   // The pair's key is its colliders' ids, which its references keep.
   static Key KeyOf(std::uint64_t a, std::uint64_t b) { return a < b ? Key{a, b} : Key{b, a}; }
