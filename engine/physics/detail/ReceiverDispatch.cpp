@@ -1,5 +1,6 @@
 #include "engine/physics/detail/ReceiverDispatch.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/core/Behaviour.h"
@@ -113,12 +114,17 @@ void ForEachReceiver(SceneObject& object, ReceiverList* list, const char* what, 
     WalkFrom<Receiver>(object, 1, what, call, wants);
     return;
   }
-  // Copied: a receiver's call may reach this list again (an event raised from inside another).
-  const ReceiverList found = *list;
-  for (std::uint8_t k = 0; k < found.count; ++k) {
-    const ReceiverList::Entry& e = found.entries[k];
+  // Copied: a receiver's call may reach this list again (an event raised from inside another). Only the entries in
+  // use: the list's last lines are read only by an object with that many receivers.
+  const std::uint32_t seen = list->compositionSeen;
+  const std::uint32_t version = list->version;
+  const std::uint8_t count = list->count;
+  ReceiverList::Entry entries[ReceiverList::Capacity];
+  std::copy_n(list->entries, count, entries);
+  for (std::uint8_t k = 0; k < count; ++k) {
+    const ReceiverList::Entry& e = entries[k];
     CallReceiver(object, *static_cast<Receiver*>(e.receiver), *e.behaviour, what, call, wants);
-    if (SceneObject::compositionVersion() != found.compositionSeen && object.componentsVersion() != found.version) {
+    if (SceneObject::compositionVersion() != seen && object.componentsVersion() != version) {
       // The call added or removed a component: the rest is found as the walk would find it.
       WalkFrom<Receiver>(object, e.index + 1, what, call, wants);
       return;
