@@ -78,7 +78,13 @@ void DisintegrateOnPenetration::Disintegrate(Engine::SceneObject& obj) {
 Engine::SceneNode& DisintegrateOnPenetration::TakeGroupNode(Engine::Vec3 position) {
   Engine::SceneNode* parent = disintegratedParent.Get();
   const std::int64_t frame = clock().frameCount();
-  for (GroupNode& entry : _groupNodes) {
+  // Nodes empty in about the order they were handed out (their cubes come back to a first-in-first-out pool and are
+  // spawned elsewhere in that order), so the look starts after the one handed out last: in a field of hundreds of
+  // groups it finds an empty one at once instead of reading the nodes of every busy group before it.
+  const std::size_t count = _groupNodes.size();
+  for (std::size_t n = 0; n < count; ++n) {
+    const std::size_t at = (_nextGroup + n) % count;
+    GroupNode& entry = _groupNodes[at];
     Engine::SceneNode* group = entry.node.Get();
     // A node handed out in this frame may be empty only because its obstacle had no size: it is still that
     // obstacle's own.
@@ -86,6 +92,7 @@ Engine::SceneNode& DisintegrateOnPenetration::TakeGroupNode(Engine::Vec3 positio
         !group->sceneObject().destroyRequested()) {
       group->SetPositionAndRotation(position, Engine::Quat::Identity());
       entry.takenInFrame = frame;
+      _nextGroup = at + 1;
       return *group;
     }
   }
@@ -93,6 +100,7 @@ Engine::SceneNode& DisintegrateOnPenetration::TakeGroupNode(Engine::Vec3 positio
   group.SetPosition(position);
   group.SetParent(parent, true);
   _groupNodes.push_back({Engine::Ref<Engine::SceneNode>(group), frame});
+  _nextGroup = _groupNodes.size();
   return group;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -58,6 +59,8 @@ class DisintegrateOnPenetration : public Core::Utilities::Singleton<Disintegrate
   // spawned elsewhere since is empty and is used again, so breaking blocks in a long level does not keep creating
   // objects.
   std::vector<GroupNode> _groupNodes;
+  // Where the next look for an empty node starts.
+  std::size_t _nextGroup = 0;
 };
 
 }  // namespace Ostwick::TeleportSystem::Penetration
