@@ -10,9 +10,6 @@ void Behaviour::SetEnabled(bool enabled) {
     return;
   }
   _enabled = enabled;
-  if (_owner != nullptr) {
-    ClearQuiet();
-  }
   if (Runtime* r = runtime()) {
     r->BehaviourEnabledChanged(*this);
   }
@@ -28,22 +25,9 @@ void Behaviour::ResumeFixedStepCalls() {
 
 void Behaviour::ResumePhase(std::uint8_t bit) {
   _unusedPhases &= static_cast<std::uint8_t>(~bit);
-  if (_owner != nullptr) {
-    ClearQuiet();
-  }
   if (Runtime* r = runtime()) {
     r->_lifecycle.Relist(*this);
   }
-}
-
-void Behaviour::SetState(State state) {
-  _state = state;
-  std::uint8_t& e = lifeEntry();
-  e = static_cast<std::uint8_t>((e & ~SceneObject::LifeState) | static_cast<std::uint8_t>(state));
-}
-
-void Behaviour::ClearQuiet() const {
-  lifeEntry() &= static_cast<std::uint8_t>(~(SceneObject::LifeQuietOn | SceneObject::LifeQuietOff));
 }
 
 bool Behaviour::isActiveAndEnabled() const {

@@ -3,7 +3,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "engine/core/SceneObject.h"
 
 namespace Engine {
 
@@ -42,12 +41,8 @@ class Behaviour : public Component {
   bool enabled() const { return _enabled; }
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
-  // Kept by its object, beside the states of the object's other behaviours (see SceneObject).
-  inline State state() const;
-  bool isStarted() const {
-    const State s = state();
-    return s == State::Running || s == State::Stopped;
-  }
+  State state() const { return _state; }
+  bool isStarted() const { return _state == State::Running || _state == State::Stopped; }
 
   // Runs the routine to its first wait. On an inactive object the routine is not started: that is logged as an
   // error and none is returned.
@@ -90,8 +85,6 @@ class Behaviour : public Component {
  private:
   friend class Lifecycle;
   friend class RoutineScheduler;
-  friend class SceneObject;
-  friend class Runtime;
 
   static constexpr std::uint8_t FixedStepBit = 1;
   static constexpr std::uint8_t FrameBit = 2;
@@ -100,38 +93,17 @@ class Behaviour : public Component {
   static constexpr std::uint8_t DisableBit = 2;
 
   void ResumePhase(std::uint8_t bit);
-  // This behaviour's byte in its object's table, and changes of it.
-  std::uint8_t& lifeEntry() const;
-  void SetState(State state);
-  // Something changed that an activation or a deactivation may have to do: the next walk calls it again.
-  void ClearQuiet() const;
 
   bool _enabled = true;
-  // The state as the last transition that called this behaviour left it. The object's table holds the state; this
-  // copy is the same until a walk skipped the behaviour, which only one with the base OnEnable or OnDisable can be,
-  // and Destroyed, which is final and set by a call, is always the same: what a frame asks of a behaviour (whether it
-  // is drawn, or destroyed) is read on its own line.
   State _state = State::New;
   bool _startQueued = false;  // in the lifecycle's queue of pending starts
   std::uint8_t _unusedPhases = 0;
   std::uint8_t _listedPhases = 0;  // which phase lists currently hold it
   std::uint8_t _emptyCalls = 0;    // which of OnEnable and OnDisable are the base's, which do nothing
-  std::uint16_t _lifeIndex = 0;    // its place among its object's components
   // What an activation or a deactivation reads of a behaviour that has nothing to do there, the state and flags above
   // with the routines, on one line; the places in the phase lists only when it is listed.
   std::uint32_t _firstRoutine = UINT32_MAX;
   std::uint32_t _phasePos[3] = {0, 0, 0};
 };
-
-inline Behaviour::State Behaviour::state() const {
-  if ((_emptyCalls & (EnableBit | DisableBit)) == 0 || _owner == nullptr) {
-    return _state;
-  }
-  return static_cast<State>(lifeEntry() & SceneObject::LifeState);
-}
-
-inline std::uint8_t& Behaviour::lifeEntry() const {
-  return _owner->_life[_lifeIndex];
-}
 
 }  // namespace Engine

@@ -76,10 +76,8 @@ class Component : public Object {
 
   // Called on every component of an object whose layer changed (the physics layer follows it at once).
   virtual void OnLayerChanged() {}
-  // Called on the components of an object whose node moved in the hierarchy. A pooled object is moved at every
-  // spawn, and most of its components have nothing to do there: the base version marks itself, and its object does
-  // not call it again.
-  virtual void OnParentChanged() { _parentCallEmpty = true; }
+  // Called on every component of an object whose node moved in the hierarchy.
+  virtual void OnParentChanged() {}
 
   // How to make an empty component of the same type; AddComponent records it, the component registry may replace it.
   using Factory = std::unique_ptr<Component> (*)();
@@ -102,7 +100,6 @@ class Component : public Object {
   std::string_view _typeName;
   // Last, so that the fields of the component types take up the padding after it.
   bool _isBehaviour = false;
-  bool _parentCallEmpty = false;  // OnParentChanged is the base's
 };
 
 }  // namespace Engine

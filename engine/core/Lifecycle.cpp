@@ -36,70 +36,45 @@ void Lifecycle::Caught(Behaviour& b, const char* phase, F&& call) {
 // The public transitions enter the runtime; the walks over a hierarchy enter it once for all of its behaviours and
 // call the Entered forms.
 
-Behaviour::State Lifecycle::StateIn(const Behaviour& b, const SceneObject& object) {
-  return static_cast<State>(object._life[b._lifeIndex] & SceneObject::LifeState);
-}
-
-void Lifecycle::SetStateIn(Behaviour& b, SceneObject& object, State state) {
-  b._state = state;
-  std::uint8_t& e = object._life[b._lifeIndex];
-  e = static_cast<std::uint8_t>((e & ~SceneObject::LifeState) | static_cast<std::uint8_t>(state));
-}
-
 void Lifecycle::Wake(Behaviour& b) {
   const Runtime::Entered entered(_runtime);
   WakeEntered(b, b.sceneObject());
 }
 
-void Lifecycle::WakeEntered(Behaviour& b, SceneObject& object) {
-  if (StateIn(b, object) == State::New) {
-    SetStateIn(b, object, State::Created);
+void Lifecycle::WakeEntered(Behaviour& b, const SceneObject& object) {
+  if (b._state == State::New) {
+    b._state = State::Created;
     Caught(b, "OnCreate", [&] { b.OnCreate(); });
   }
   // The object the walk holds, not the one the behaviour names: the same, read from a line the walk reads anyway.
-  const State s = StateIn(b, object);
-  if ((s == State::Created || s == State::Stopped) && b._enabled && object.activeInHierarchy()) {
-    Enable(b, object);
+  if ((b._state == State::Created || b._state == State::Stopped) && b._enabled && object.activeInHierarchy()) {
+    Enable(b);
   }
 }
 
-void Lifecycle::Enable(Behaviour& b, SceneObject& object) {
-  SetStateIn(b, object, StateIn(b, object) == State::Stopped ? State::Running : State::Enabled);
+void Lifecycle::Enable(Behaviour& b) {
+  b._state = b._state == State::Stopped ? State::Running : State::Enabled;
   if ((b._emptyCalls & Behaviour::EnableBit) == 0) {
     Caught(b, "OnEnable", [&] { b.OnEnable(); });
   }
-  const State s = StateIn(b, object);
-  if (s == State::Enabled && !b._startQueued) {
+  if (b._state == State::Enabled && !b._startQueued) {
     b._startQueued = true;
     _pendingStarts.push_back(&b);
-  } else if (s == State::Running) {
+  } else if (b._state == State::Running) {
     List(b);
   }
 }
 
-void Lifecycle::NoteQuiet(Behaviour& b, SceneObject& object) {
-  std::uint8_t e =
-      object._life[b._lifeIndex] & static_cast<std::uint8_t>(~(SceneObject::LifeQuietOn | SceneObject::LifeQuietOff));
-  if (b._listedPhases == 0 && (b._emptyCalls & Behaviour::DisableBit) != 0 && b._firstRoutine == UINT32_MAX) {
-    e |= SceneObject::LifeQuietOff;
-  }
-  if (b._enabled && (b._emptyCalls & Behaviour::EnableBit) != 0 && ((b._unusedPhases | b._listedPhases) & 7) == 7) {
-    e |= SceneObject::LifeQuietOn;
-  }
-  object._life[b._lifeIndex] = e;
-}
-
 void Lifecycle::Disable(Behaviour& b) {
   const Runtime::Entered entered(_runtime);
-  DisableEntered(b, b.sceneObject());
+  DisableEntered(b);
 }
 
-void Lifecycle::DisableEntered(Behaviour& b, SceneObject& object) {
-  const State s = StateIn(b, object);
-  if (!IsEnabled(s)) {
+void Lifecycle::DisableEntered(Behaviour& b) {
+  if (!IsEnabled(b._state)) {
     return;
   }
-  SetStateIn(b, object, s == State::Running ? State::Stopped : State::Created);
+  b._state = b._state == State::Running ? State::Stopped : State::Created;
   Unlist(b);
   if ((b._emptyCalls & Behaviour::DisableBit) == 0) {
     Caught(b, "OnDisable", [&] { b.OnDisable(); });
@@ -107,16 +82,16 @@ void Lifecycle::DisableEntered(Behaviour& b, SceneObject& object) {
 }
 
 void Lifecycle::Retire(Behaviour& b) {
-  if (b.state() == State::Destroyed) {
+  if (b._state == State::Destroyed) {
     return;
   }
   const Runtime::Entered entered(_runtime);
-  DisableEntered(b, b.sceneObject());
+  DisableEntered(b);
   _routines.StopAllOf(b);
-  if (b.state() != State::New) {
+  if (b._state != State::New) {
     Caught(b, "OnDestroy", [&] { b.OnDestroy(); });
   }
-  b.SetState(State::Destroyed);
+  b._state = State::Destroyed;
   Unlist(b);
   if (b._startQueued) {
     // It may wait in the queue or in the batch being started (destroyed at once by a neighbour's OnStart).
@@ -139,12 +114,12 @@ void Lifecycle::RunPendingStarts() {
         continue;
       }
       b->_startQueued = false;
-      if (b->state() != State::Enabled) {
+      if (b->_state != State::Enabled) {
         continue;  // disabled before its start: it is queued again when enabled
       }
-      b->SetState(State::Running);
+      b->_state = State::Running;
       Caught(*b, "OnStart", [b] { b->OnStart(); });
-      if (b->state() == State::Running) {
+      if (b->_state == State::Running) {
         List(*b);
       }
     }
@@ -160,26 +135,12 @@ void Lifecycle::WakeObject(SceneObject& object) {
 }
 
 void Lifecycle::WakeObjectEntered(SceneObject& object) {
-  object.PrefetchComponents(SceneObject::LifeNotBehaviour | SceneObject::LifeQuietOn);
+  object.PrefetchComponents();
   const std::size_t count = object.components().size();
   for (std::size_t i = 1; i < count && i < object.components().size(); ++i) {
-    // The table says what there is to do; a behaviour's own lines are read only when there is more than its state.
-    const std::uint8_t e = object._life[i];
-    if ((e & SceneObject::LifeNotBehaviour) != 0) {
-      continue;
+    if (auto* b = Behaviour::Cast(object.components()[i].get())) {
+      WakeEntered(*b, object);
     }
-    const auto s = static_cast<State>(e & SceneObject::LifeState);
-    if (s == State::Enabled || s == State::Running || s == State::Destroyed) {
-      continue;  // enabled already, or gone: nothing to do
-    }
-    if (s == State::Stopped && (e & SceneObject::LifeQuietOn) != 0 && object.activeInHierarchy()) {
-      object._life[i] =
-          static_cast<std::uint8_t>((e & ~SceneObject::LifeState) | static_cast<std::uint8_t>(State::Running));
-      continue;
-    }
-    auto& b = static_cast<Behaviour&>(*object.components()[i]);
-    WakeEntered(b, object);
-    NoteQuiet(b, object);
   }
 }
 
@@ -211,28 +172,16 @@ void Lifecycle::DeactivatedEntered(SceneObject& root) {
   if (root.activeInHierarchy()) {
     return;
   }
-  root.PrefetchComponents(SceneObject::LifeNotBehaviour | SceneObject::LifeQuietOff);
+  root.PrefetchComponents();
   const auto& components = root.components();
   for (std::size_t i = 1; i < components.size(); ++i) {
-    const std::uint8_t e = root._life[i];
-    if ((e & SceneObject::LifeNotBehaviour) != 0) {
-      continue;
-    }
-    if ((e & SceneObject::LifeQuietOff) != 0) {
-      const auto s = static_cast<State>(e & SceneObject::LifeState);
-      if (IsEnabled(s)) {
-        const State off = s == State::Running ? State::Stopped : State::Created;
-        root._life[i] = static_cast<std::uint8_t>((e & ~SceneObject::LifeState) | static_cast<std::uint8_t>(off));
+    if (auto* b = Behaviour::Cast(components[i].get())) {
+      DisableEntered(*b);
+      // Read on the line of the state: most behaviours keep no routines.
+      if (b->_firstRoutine != UINT32_MAX) {
+        _routines.StopAllOf(*b);
       }
-      continue;
     }
-    auto& b = static_cast<Behaviour&>(*components[i]);
-    DisableEntered(b, root);
-    // Read on the line of the state: most behaviours keep no routines.
-    if (b._firstRoutine != UINT32_MAX) {
-      _routines.StopAllOf(b);
-    }
-    NoteQuiet(b, root);
   }
   if (!root.node().hasChildren()) {
     return;
@@ -249,7 +198,6 @@ void Lifecycle::DeactivatedEntered(SceneObject& root) {
 // ---- Phase lists ------------------------------------------------------------------------------------------------
 
 void Lifecycle::List(Behaviour& b) {
-  b.ClearQuiet();
   for (int p = 0; p < 3; ++p) {
     const auto bit = static_cast<std::uint8_t>(1u << p);
     if ((b._unusedPhases & bit) != 0 || (b._listedPhases & bit) != 0) {
@@ -262,7 +210,7 @@ void Lifecycle::List(Behaviour& b) {
 }
 
 void Lifecycle::Relist(Behaviour& b) {
-  if (b.state() == State::Running) {
+  if (b._state == State::Running) {
     List(b);
   }
 }

@@ -55,19 +55,12 @@ class Lifecycle {
   };
 
   // The same transitions and walks, for a caller that entered the runtime already.
-  // `object` is the behaviour's own, which the walks hold: its state is read from the object's table, without the
-  // line of the behaviour that names the object.
-  void WakeEntered(Behaviour& b, SceneObject& object);
+  void WakeEntered(Behaviour& b, const SceneObject& object);
   void WakeObjectEntered(SceneObject& object);
   void ActivatedEntered(SceneObject& root);
   void DeactivatedEntered(SceneObject& root);
-  void DisableEntered(Behaviour& b, SceneObject& object);
-  void Enable(Behaviour& b, SceneObject& object);
-  // Notes in the object's table whether the next activation or deactivation has anything to do with `b` beyond its
-  // state, from what it is now.
-  static void NoteQuiet(Behaviour& b, SceneObject& object);
-  static Behaviour::State StateIn(const Behaviour& b, const SceneObject& object);
-  static void SetStateIn(Behaviour& b, SceneObject& object, Behaviour::State state);
+  void DisableEntered(Behaviour& b);
+  void Enable(Behaviour& b);
   void List(Behaviour& b);
   void Unlist(Behaviour& b);
   // A phase call inside a transition, walk or pass that entered the runtime.

@@ -45,7 +45,6 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
     _slots[owner._firstRoutine].prevOfOwner = index;
   }
   owner._firstRoutine = index;
-  owner.ClearQuiet();
   ++_running;
 
   const RoutineHandle handle{index, _slots[index].generation};

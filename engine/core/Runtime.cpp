@@ -270,20 +270,7 @@ void Runtime::DestroyComponentNow(Component& component) {
     _lifecycle.Retire(*b);
   }
   SceneObject& object = component.sceneObject();
-  auto& components = object._components;
-  const auto it =
-      std::find_if(components.begin(), components.end(), [&](const auto& c) { return c.get() == &component; });
-  if (it != components.end()) {
-    const auto index = static_cast<std::size_t>(it - components.begin());
-    components.erase(it);
-    object._life.erase(object._life.begin() + static_cast<std::ptrdiff_t>(index));
-    for (std::size_t i = index; i < components.size(); ++i) {
-      if (auto* later = Behaviour::Cast(components[i].get())) {
-        later->_lifeIndex = static_cast<std::uint16_t>(i);
-      }
-    }
-  }
-  object._parentCallsSkipped = 0;
+  std::erase_if(object._components, [&](const auto& c) { return c.get() == &component; });
   ++object._componentsVersion;
   ++SceneObject::s_compositionVersion;
 }

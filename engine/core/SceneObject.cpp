@@ -17,7 +17,6 @@ SceneObject::SceneObject(std::string name, Runtime* runtime) : _name(std::move(n
   node->_runtime = runtime;
   node->SetFactory(nullptr, "SceneNode");
   _components.push_back(std::move(node));
-  _life.push_back(LifeNotBehaviour);
 }
 
 SceneObject::~SceneObject() {
@@ -84,34 +83,24 @@ void SceneObject::Reparenting(SceneNode* from, SceneNode* to) {
   }
 }
 
-void SceneObject::PrefetchComponents(std::uint8_t skip) const {
-  // Each component is a block of its own. A walk that calls into each one in turn would wait for them one after the
-  // other: asked for together, the waits overlap. Two lines each: where the virtual table and the first fields are,
-  // and the lifecycle fields after the component's own fields.
-  for (std::size_t i = 0; i < _components.size(); ++i) {
-    if ((_life[i] & skip) != 0) {
-      continue;
-    }
-    const auto* bytes = reinterpret_cast<const char*>(_components[i].get());
+void SceneObject::PrefetchComponents() const {
+  // Each component is a block of its own. A walk that calls into each one in turn (activation, deactivation, a new
+  // parent) would wait for them one after the other, for a pooled debris cube a dozen times: asked for together, the
+  // waits overlap. Two lines each: where the virtual table and the first fields are, and the lifecycle state after
+  // the component's own fields.
+  for (const auto& c : _components) {
+    const auto* bytes = reinterpret_cast<const char*>(c.get());
     __builtin_prefetch(bytes);
     __builtin_prefetch(bytes + 64);
   }
 }
 
 void SceneObject::Reparented(bool wasActive) {
+  PrefetchComponents();
   RefreshActiveInHierarchy();
   ActiveChanged(wasActive);
   for (std::size_t i = 0; i < _components.size(); ++i) {
-    const std::uint32_t bit = i < 32 ? 1u << i : 0u;
-    if ((_parentCallsSkipped & bit) != 0) {
-      continue;
-    }
-    Component* c = _components[i].get();
-    c->OnParentChanged();
-    // Only while it is still there: an override may have removed components.
-    if (i < _components.size() && _components[i].get() == c && c->_parentCallEmpty) {
-      _parentCallsSkipped |= bit;
-    }
+    _components[i]->OnParentChanged();
   }
 }
 
@@ -121,12 +110,6 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component, std::string
   component->_runtime = _runtime;
   if (component->_typeName.empty()) {
     component->_typeName = typeName;
-  }
-  if (auto* b = Behaviour::Cast(component.get())) {
-    b->_lifeIndex = static_cast<std::uint16_t>(_components.size());
-    _life.push_back(static_cast<std::uint8_t>(Behaviour::State::New));
-  } else {
-    _life.push_back(LifeNotBehaviour);
   }
   _components.push_back(std::move(component));
   ++_componentsVersion;

@@ -71,7 +71,6 @@ class SceneObject final : public Object {
   friend class Component;
   friend class SceneNode;
   friend class Lifecycle;
-  friend class Behaviour;
 
   SceneObject(std::string name, Runtime* runtime);
   Component& Attach(std::unique_ptr<Component> component, std::string_view typeName);
@@ -81,9 +80,8 @@ class SceneObject final : public Object {
   void Reparented(bool wasActive);
   // Wakes or disables the subtree's behaviours when activeInHierarchy changed from `wasActive`.
   void ActiveChanged(bool wasActive);
-  // Asks the memory for the components a walk will call at once, ahead of the walk: those whose table entry has none
-  // of the bits `skip`.
-  void PrefetchComponents(std::uint8_t skip) const;
+  // Asks the memory for every component at once, ahead of a walk over them.
+  void PrefetchComponents() const;
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
 
@@ -97,20 +95,7 @@ class SceneObject final : public Object {
   Runtime* _runtime = nullptr;
   SceneNode* _node = nullptr;
   std::vector<std::unique_ptr<Component>> _components;
-  // One byte per component, in component order: a behaviour's lifecycle state and whether an activation or a
-  // deactivation has anything to do with it beyond the state. A pooled object is disabled and enabled at every return
-  // and spawn, and most of its behaviours have nothing to do there: the walks read this table, not their lines.
-  static constexpr std::uint8_t LifeState = 7;  // the Behaviour::State
-  // Deactivation only changes the state: its OnDisable is the base's, it is in no phase list and keeps no routines.
-  static constexpr std::uint8_t LifeQuietOff = 8;
-  // Activation from Stopped only changes the state: enabled, the base OnEnable, and no phase list to join.
-  static constexpr std::uint8_t LifeQuietOn = 16;
-  static constexpr std::uint8_t LifeNotBehaviour = 32;
-  std::vector<std::uint8_t> _life;
   std::uint32_t _componentsVersion = 0;
-  // Bit i: component i has nothing to do when the node moves in the hierarchy (learnt from its first call), so a
-  // move reads none of its lines. Cleared when a component leaves, which moves the ones after it.
-  std::uint32_t _parentCallsSkipped = 0;
   std::size_t _storeIndex = 0;
   inline static std::uint32_t s_compositionVersion = 0;
 };

@@ -97,40 +97,4 @@ TEST_F(SceneNodeTest, ChildrenInOrderAndActiveInHierarchy) {
   EXPECT_EQ(a.path(), "Parent/A");
 }
 
-// Counts the moves it hears of; `callBase` makes it an override that ends in the base version, which marks it.
-class ParentWatcher : public Engine::Component {
- public:
-  explicit ParentWatcher(bool callBase = false) : _callBase(callBase) {}
-  int moves = 0;
-
-  void OnParentChanged() override {
-    ++moves;
-    if (_callBase) {
-      Component::OnParentChanged();
-    }
-  }
-
- private:
-  bool _callBase;
-};
-
-// A move calls only the components that have something to do there, every time: an override is called at each move,
-// also after a component before it left and the ones after it moved up a place.
-TEST_F(SceneNodeTest, MovesInTheHierarchyCallEveryOverrideEveryTime) {
-  Engine::SceneObject& o = child.sceneObject();
-  auto& plain = o.AddComponent<Engine::Behaviour>();
-  auto& marked = o.AddComponent<ParentWatcher>(true);
-  auto& watcher = o.AddComponent<ParentWatcher>();
-  for (int i = 0; i < 3; ++i) {
-    child.SetParent(i % 2 == 0 ? &parent : nullptr);
-  }
-  EXPECT_EQ(watcher.moves, 3);
-  EXPECT_EQ(marked.moves, 1) << "an override that calls the base version is not called again";
-  runtime.Destroy(plain);
-  runtime.Tick(0.02f);
-  child.SetParent(nullptr);
-  EXPECT_EQ(watcher.moves, 4) << "in the place of a component that had nothing to do";
-  EXPECT_EQ(marked.moves, 2) << "its place moved: it is asked once more";
-}
-
 }  // namespace

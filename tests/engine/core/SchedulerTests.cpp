@@ -433,52 +433,6 @@ TEST_F(SchedulerTest, BehaviourThatPausesItsFixedStepsGetsThemBackFromTheNextSte
   EXPECT_EQ(p.steps, 3);
 }
 
-// Nothing of its own in any phase: once its object has been disabled and enabled, the walks only change its state.
-class Idle : public Engine::Behaviour {
- public:
-  int resumes = 0;
-  Engine::Routine Count() {
-    for (;;) {
-      ++resumes;
-      co_await Engine::WaitFrame{};
-    }
-  }
-};
-
-// What a behaviour with nothing to do in a walk does later still counts at the next walk: its state follows every
-// activation, a routine it starts afterwards is stopped by the next deactivation, and a behaviour disabled while its
-// object is inactive stays disabled when the object comes back.
-TEST_F(SchedulerTest, BehavioursWithNothingToDoInAWalkKeepEveryRule) {
-  using State = Engine::Behaviour::State;
-  SceneObject& o = runtime.CreateObject("I");
-  auto& idle = o.AddComponent<Idle>();
-  auto& other = o.AddComponent<Idle>();
-  runtime.Tick(OneStep);
-  for (int round = 0; round < 3; ++round) {
-    o.SetActive(false);
-    EXPECT_EQ(idle.state(), State::Stopped) << "round " << round;
-    o.SetActive(true);
-    EXPECT_EQ(idle.state(), State::Running) << "round " << round;
-  }
-  idle.StartRoutine(idle.Count());
-  runtime.Tick(OneStep);
-  const int resumes = idle.resumes;
-  o.SetActive(false);
-  o.SetActive(true);
-  runtime.Tick(OneStep);
-  EXPECT_EQ(idle.resumes, resumes) << "the routine started after the walks learnt the behaviour was stopped";
-  o.SetActive(false);
-  other.SetEnabled(false);
-  o.SetActive(true);
-  EXPECT_EQ(other.state(), State::Stopped) << "disabled while inactive";
-  EXPECT_FALSE(other.isActiveAndEnabled());
-  EXPECT_EQ(idle.state(), State::Running);
-  other.SetEnabled(true);
-  EXPECT_EQ(other.state(), State::Running);
-  o.SetActive(false);
-  EXPECT_EQ(other.state(), State::Stopped);
-}
-
 TEST_F(SchedulerTest, HandlesToDestroyedComponentsReadAsNone) {
   SceneObject& a = Recorded("A");
   Engine::Ref<PhaseRecorder> rec(a.GetComponent<PhaseRecorder>());
