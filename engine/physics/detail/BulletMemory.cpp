@@ -9,21 +9,33 @@
 namespace Engine::Detail {
 namespace {
 
-// Block sizes are powers of two from 32 bytes; small ones are carved from slabs, big ones come one by one.
-constexpr int MinShift = 5;
-constexpr int ClassCount = 40;
+// Bullet's blocks have no header: they come from 64 KB slabs that start on a 64 KB boundary, and the slab's first
+// line says what size its blocks are, so a freed block finds its class from its address. A header in front of each
+// block had put Bullet's 56-byte tree node into a 128-byte block across two lines; here it sits alone on one line.
+// Blocks up to a line are 16, 32 or 64 bytes and so never cross a line; bigger ones are whole multiples of 32 bytes
+// (a broadphase proxy of 88 bytes takes 96, a manifold of 880 takes 896), packed close so that a frame's blocks
+// spread over fewer lines and pages. Blocks bigger than a slab can hold come one by one, each in a region of its own
+// that starts with the same header line.
 constexpr std::size_t SlabBytes = std::size_t{64} * 1024;
+constexpr std::size_t SlabHeaderBytes = 64;
 constexpr std::size_t SlabbedMax = std::size_t{16} * 1024;
-// The header keeps the size class of a block and the 16-byte alignment of what follows it.
-constexpr std::size_t HeaderBytes = 16;
+constexpr std::size_t Granule = 16;
+constexpr std::size_t SlabbedClasses = SlabbedMax / Granule + 1;
+constexpr int BigClasses = 48;
 
 struct FreeBlock {
   FreeBlock* next;
 };
 
+struct SlabHeader {
+  std::size_t blockBytes;  // of each block in the slab, or of the whole region for a block on its own
+  bool alone;
+};
+
 struct Pools {
   std::mutex mutex;
-  FreeBlock* free[ClassCount] = {};
+  FreeBlock* free[SlabbedClasses] = {};
+  FreeBlock* freeAlone[BigClasses] = {};
   std::size_t bytesFromSystem = 0;
 };
 
@@ -33,51 +45,108 @@ Pools& ThePools() {
   return *pools;
 }
 
-int ClassOf(std::size_t bytes) {
-  int c = 0;
-  while ((std::size_t{1} << (c + MinShift)) < bytes) {
-    ++c;
+std::size_t BlockBytesFor(std::size_t size, std::size_t alignment) {
+  std::size_t bytes = size < alignment ? alignment : size;
+  if (bytes <= 16) {
+    return 16;
   }
-  return c;
+  if (bytes <= 32) {
+    return 32;
+  }
+  if (bytes <= 64) {
+    return 64;
+  }
+  // Past a line, a block stays aligned to what was asked for: 32-byte steps give 32, a multiple of 64 gives 64.
+  const std::size_t step = alignment > 32 ? 64 : 32;
+  return (bytes + step - 1) / step * step;
 }
 
-std::size_t BlockBytes(int c) {
-  return std::size_t{1} << (c + MinShift);
+SlabHeader* HeaderOf(void* p) {
+  return reinterpret_cast<SlabHeader*>(reinterpret_cast<std::uintptr_t>(p) & ~(SlabBytes - 1));
+}
+
+unsigned char* NewRegion(Pools& pools, std::size_t bytes, std::size_t blockBytes, bool alone) {
+  auto* region = static_cast<unsigned char*>(::operator new (bytes, std::align_val_t{SlabBytes}));
+  pools.bytesFromSystem += bytes;
+  auto* header = reinterpret_cast<SlabHeader*>(region);
+  header->blockBytes = blockBytes;
+  header->alone = alone;
+  return region;
+}
+
+void* TakeAlone(Pools& pools, std::size_t bytes) {
+  int c = 0;
+  while ((SlabBytes << c) < bytes + SlabHeaderBytes) {
+    ++c;
+  }
+  if (pools.freeAlone[c] == nullptr) {
+    const std::size_t regionBytes = SlabBytes << c;
+    unsigned char* region = NewRegion(pools, regionBytes, regionBytes, true);
+    auto* b = reinterpret_cast<FreeBlock*>(region + SlabHeaderBytes);
+    b->next = nullptr;
+    pools.freeAlone[c] = b;
+  }
+  FreeBlock* b = pools.freeAlone[c];
+  pools.freeAlone[c] = b->next;
+  return b;
+}
+
+void* TakeAligned(std::size_t size, int alignment) {
+  const std::size_t align = alignment < 16 ? 16 : static_cast<std::size_t>(alignment);
+  Pools& pools = ThePools();
+  std::lock_guard<std::mutex> lock(pools.mutex);
+  if (align > SlabHeaderBytes) {
+    // Nothing in Bullet asks for this; a region of its own keeps it simple and still header-less (its start is
+    // aligned to a slab, so the block at the alignment's offset is aligned too).
+    auto* start = static_cast<unsigned char*>(TakeAlone(pools, size + align)) - SlabHeaderBytes;
+    return start + align;
+  }
+  const std::size_t block = BlockBytesFor(size, align);
+  if (block > SlabbedMax) {
+    return TakeAlone(pools, block);
+  }
+  FreeBlock*& head = pools.free[block / Granule];
+  if (head == nullptr) {
+    unsigned char* slab = NewRegion(pools, SlabBytes, block, false);
+    // Handed out from the start of the slab on: blocks made one after another sit in the order they were made.
+    const std::size_t count = (SlabBytes - SlabHeaderBytes) / block;
+    for (std::size_t n = count; n-- > 0;) {
+      auto* b = reinterpret_cast<FreeBlock*>(slab + SlabHeaderBytes + n * block);
+      b->next = head;
+      head = b;
+    }
+  }
+  FreeBlock* b = head;
+  head = b->next;
+  return b;
 }
 
 void* Take(std::size_t size) {
-  const int c = ClassOf(size + HeaderBytes);
-  Pools& pools = ThePools();
-  std::lock_guard<std::mutex> lock(pools.mutex);
-  if (pools.free[c] == nullptr) {
-    const std::size_t block = BlockBytes(c);
-    const std::size_t take = block <= SlabbedMax ? SlabBytes : block;
-    auto* slab = static_cast<unsigned char*>(::operator new (take, std::align_val_t{16}));
-    pools.bytesFromSystem += take;
-    for (std::size_t offset = 0; offset + block <= take; offset += block) {
-      auto* b = reinterpret_cast<FreeBlock*>(slab + offset);
-      b->next = pools.free[c];
-      pools.free[c] = b;
-    }
-  }
-  FreeBlock* b = pools.free[c];
-  pools.free[c] = b->next;
-  auto* bytes = reinterpret_cast<unsigned char*>(b);
-  *reinterpret_cast<std::uint32_t*>(bytes) = static_cast<std::uint32_t>(c);
-  return bytes + HeaderBytes;
+  return TakeAligned(size, 16);
 }
 
 void Give(void* p) {
   if (p == nullptr) {
     return;
   }
-  auto* bytes = static_cast<unsigned char*>(p) - HeaderBytes;
-  const auto c = *reinterpret_cast<std::uint32_t*>(bytes);
+  const SlabHeader* header = HeaderOf(p);
   Pools& pools = ThePools();
   std::lock_guard<std::mutex> lock(pools.mutex);
-  auto* b = reinterpret_cast<FreeBlock*>(bytes);
-  b->next = pools.free[c];
-  pools.free[c] = b;
+  auto* b = static_cast<FreeBlock*>(p);
+  if (header->alone) {
+    int c = 0;
+    while ((SlabBytes << c) < header->blockBytes) {
+      ++c;
+    }
+    // A block on its own always starts right after its region's header line, whatever alignment it was taken with.
+    b = reinterpret_cast<FreeBlock*>(reinterpret_cast<unsigned char*>(HeaderOf(p)) + SlabHeaderBytes);
+    b->next = pools.freeAlone[c];
+    pools.freeAlone[c] = b;
+    return;
+  }
+  FreeBlock*& head = pools.free[header->blockBytes / Granule];
+  b->next = head;
+  head = b;
 }
 
 // The engine's records that Bullet's objects live in or beside (BulletPooled) come from pools of their own, in blocks
@@ -157,6 +226,7 @@ void BulletMemory::Install() {
   if constexpr (UsePools) {
     static const bool installed = [] {
       btAlignedAllocSetCustom(Take, Give);
+      btAlignedAllocSetCustomAligned(TakeAligned, Give);
       return true;
     }();
     (void)installed;
