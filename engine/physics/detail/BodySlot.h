@@ -43,7 +43,12 @@ class BodySlot {
   SceneNode* node = nullptr;
   // The node's transform version when the body last matched it.
   std::uint32_t syncedVersion = 0;
-  float drag = 0.0f;
+  // A parked body's drag is kept with its motion, in the world's list of parked bodies; its place in that list is
+  // kept here instead. The Parked flag says which of the two this is.
+  union {
+    float drag = 0.0f;
+    std::uint32_t parkedIndex;
+  };
 
  private:
   // The record's address plus the flags (within the record: it is far longer than 31 bytes).

@@ -468,14 +468,21 @@ void WorldImpl::RefreshSlot(BodyImpl& b) {
   flags |= b.hasMovePosition || b.hasMoveRotation ? BodySlot::Move : 0;
   flags |= b.parked ? BodySlot::Parked : 0;
   s.SetFlags(static_cast<std::uint8_t>(flags));
-  s.drag = b.drag;
+  if (b.parked) {
+    _parked[s.parkedIndex].drag = b.drag;
+  } else {
+    s.drag = b.drag;
+  }
 }
 
 void WorldImpl::AddSlot(BodyImpl& b) {
   static_assert(alignof(BodyImpl) > BodySlot::FlagBits, "the slot keeps its flags in the low bits of the address");
   b.registryIndex = static_cast<std::uint32_t>(_bodies.size());
   _bodies.emplace_back(b, b.node);
-  _parked.emplace_back();
+  // Room for every body to park, so that parking never allocates once the list of bodies stopped growing.
+  if (_parked.capacity() < _bodies.capacity()) {
+    _parked.reserve(_bodies.capacity());
+  }
   RefreshSlot(b);
 }
 
@@ -486,22 +493,37 @@ void WorldImpl::RemoveSlot(BodyImpl& b) {
   b.BringBack();
   const std::uint32_t index = b.registryIndex;
   _bodies[index] = _bodies.back();
-  _parked[index] = _parked.back();
-  _bodies[index].body()->registryIndex = index;
   _bodies.pop_back();
-  _parked.pop_back();
+  if (index < _bodies.size()) {
+    BodySlot& moved = _bodies[index];
+    moved.body()->registryIndex = index;
+    if (moved.Has(BodySlot::Parked)) {
+      _parked[moved.parkedIndex].owner = index;
+    }
+  }
   b.registryIndex = BodyImpl::NoIndex;
 }
 
-void WorldImpl::Park(BodySlot& s) {
+void WorldImpl::Park(BodySlot& s, std::size_t index, const ParkedMotion& motion) {
+  const auto place = static_cast<std::uint32_t>(_parked.size());
+  _parked.push_back({motion, s.drag, static_cast<std::uint32_t>(index)});
+  s.parkedIndex = place;
   s.body()->parked = true;
   s.SetFlags(s.flags() | BodySlot::Parked);
 }
 
 void WorldImpl::Unpark(BodyImpl& b) {
   BodySlot& s = _bodies[b.registryIndex];
-  _parked[b.registryIndex].WriteTo(b.bodyAsIs());
+  const std::uint32_t place = s.parkedIndex;
+  const ParkedRecord& record = _parked[place];
+  record.motion.WriteTo(b.bodyAsIs());
   s.SetFlags(s.flags() & ~BodySlot::Parked);
+  s.drag = record.drag;
+  if (place + 1 != _parked.size()) {
+    _parked[place] = _parked.back();
+    _bodies[_parked[place].owner].parkedIndex = place;
+  }
+  _parked.pop_back();
 }
 
 void WorldImpl::UpdateBodyGravity(BodyImpl& b) {
@@ -527,9 +549,9 @@ void WorldImpl::Step(float dt) {
   const auto prefetchMotion = [this](std::size_t ahead) {
     const BodySlot& slot = _bodies[ahead];
     if (slot.Has(BodySlot::Parked)) {
-      const char* motion = reinterpret_cast<const char*>(&_parked[ahead]);
-      __builtin_prefetch(motion);
-      __builtin_prefetch(motion + sizeof(ParkedMotion) - 1);
+      const char* record = reinterpret_cast<const char*>(&_parked[slot.parkedIndex]);
+      __builtin_prefetch(record);
+      __builtin_prefetch(record + sizeof(ParkedRecord) - 1);
     } else {
       slot.body()->PrefetchBullet(!slot.Has(BodySlot::Kinematic) && !slot.Has(BodySlot::InCollisionWorld));
     }
@@ -619,11 +641,12 @@ void WorldImpl::ApplyMove(BodyImpl& b) {
 void WorldImpl::PrepareBody(std::size_t index, float dt) {
   BodySlot& s = _bodies[index];
   // A parked body that nothing moved or asked to move needs its record, its node and nothing else.
-  if (s.Has(BodySlot::Parked) && !s.Has(BodySlot::Move) && s.node->transformVersion() == s.syncedVersion &&
-      _parked[index].Advance(dt, s.drag)) {
-    const ParkedMotion& motion = _parked[index];
-    WritePlainNode(s, motion.position(), motion.rotation);
-    return;
+  if (s.Has(BodySlot::Parked) && !s.Has(BodySlot::Move) && s.node->transformVersion() == s.syncedVersion) {
+    ParkedRecord& record = _parked[s.parkedIndex];
+    if (record.motion.Advance(dt, record.drag)) {
+      WritePlainNode(s, record.motion.position(), record.motion.rotation);
+      return;
+    }
   }
   SyncBody(s);
   if (s.Has(BodySlot::Move)) {
@@ -674,7 +697,7 @@ void WorldImpl::IntegrateOutside(BodySlot& s, std::size_t index, float dt) {
   body.integrateVelocities(dt);
   // A body without parts is integrated into the record that keeps its motion should it be parked: the transform
   // Bullet's integration gives, with the quaternions it is made from.
-  ParkedMotion& motion = _parked[index];
+  ParkedMotion motion;
   const bool recorded = !s.Has(BodySlot::Parts) && motion.IntegrateFrom(body, dt);
   btTransform next;
   if (recorded) {
@@ -695,7 +718,7 @@ void WorldImpl::IntegrateOutside(BodySlot& s, std::size_t index, float dt) {
   WritePlainNode(s, motion.position(), motion.rotation);
   // From the next step on the world keeps its motion, until something else needs the Bullet body.
   if (ParkedMotion::Allows(body)) {
-    Park(s);
+    Park(s, index, motion);
   }
 }
 

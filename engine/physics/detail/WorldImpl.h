@@ -106,7 +106,7 @@ class WorldImpl {
   void AddSlot(BodyImpl& b);
   void RemoveSlot(BodyImpl& b);
   bool NodeMoved(const BodySlot& s) const;
-  void Park(BodySlot& s);
+  void Park(BodySlot& s, std::size_t index, const ParkedMotion& motion);
   void PrepareBody(std::size_t index, float dt);
   void SyncBody(BodySlot& s);
   void ApplyMove(BodyImpl& b);
@@ -130,8 +130,17 @@ class WorldImpl {
 
   // Every registered body, in the order the per-step pass visits them.
   std::vector<BodySlot> _bodies;
-  // Beside it, the motion of each parked body.
-  std::vector<ParkedMotion> _parked;
+  // The parked bodies alone, side by side in no particular order: the pass over the sinking debris reads their
+  // motion, their drag and their slot and node, and no gap of the bodies that are not parked. A body joins the list
+  // when it parks and leaves it (the last one taking its place) when something needs its Bullet body.
+  struct ParkedRecord {
+    ParkedMotion motion;
+    float drag;
+    // Its body's place in _bodies.
+    std::uint32_t owner;
+  };
+  static_assert(sizeof(ParkedRecord) == 88, "the motion's 80 bytes and 8 more, packed");
+  std::vector<ParkedRecord> _parked;
   std::vector<ColliderImpl*> _colliders;
   // The colliders that are objects of their own (static ones and bodies' triggers): the ones to sync by node.
   std::vector<ColliderImpl*> _ownObjects;
