@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 
 #include "PhysicsScene.h"
 
@@ -356,6 +357,79 @@ TEST(OutsideTheCollisionWorld, ABodyLeftAloneMovesAndReadsExactlyAsBulletIntegra
   EXPECT_EQ(alone.world.stats().bodiesColliding, 1) << "back in the collision world";
   EXPECT_EQ(a.velocity(), b.velocity());
   EXPECT_EQ(a.angularVelocity(), b.angularVelocity());
+}
+
+// Many parked bodies at once, leaving the world's list of them and joining it again in an order that makes every
+// kind of swap happen: each must keep its own motion and drag, to the bit, against the same bodies integrated through
+// their Bullet bodies (a trigger of their own keeps them so).
+TEST(OutsideTheCollisionWorld, ParkedBodiesKeepTheirOwnMotionAsOthersLeaveAndRejoin) {
+  constexpr int Count = 6;
+  PhysicsScene kept;
+  PhysicsScene alone;
+  RigidBody* a[Count];
+  RigidBody* b[Count];
+  for (PhysicsScene* s : {&kept, &alone}) {
+    for (int i = 0; i < Count; ++i) {
+      const std::string name = "Box" + std::to_string(i);
+      SceneObject& o = s->Box(name, {static_cast<float>(i), 4.0f, 0.0f}, {0.4f, 0.4f, 0.4f});
+      NoGravity(o);
+      BodyOf(o).SetDrag(0.1f * static_cast<float>(i));
+      BodyOf(o).SetVelocity({0.5f * static_cast<float>(i), -1.0f, 0.25f});
+      BodyOf(o).SetAngularVelocity({1.0f + static_cast<float>(i), -2.0f, 0.5f * static_cast<float>(i)});
+      ColliderOf(o).SetEnabled(false);
+      if (s == &kept) {
+        SceneObject& sensor = s->Box(name + "Sensor", o.node().position(), {0.1f, 0.1f, 0.1f}, false);
+        ColliderOf(sensor).SetTrigger(true);
+        sensor.node().SetParent(&o.node(), true);
+      }
+      (s == &kept ? a : b)[i] = &BodyOf(o);
+    }
+  }
+  for (int step = 0; step < 60; ++step) {
+    kept.Steps(1);
+    alone.Steps(1);
+    for (int i = 0; i < Count; ++i) {
+      ASSERT_EQ(a[i]->position(), b[i]->position()) << "body " << i << ", step " << step;
+      ASSERT_EQ(a[i]->rotation(), b[i]->rotation()) << "body " << i << ", step " << step;
+    }
+    // Reading a velocity takes a body out of the list until its next step; a drag changes while it is parked; a
+    // body leaves the world and comes back.
+    if (step == 10 || step == 11) {
+      ASSERT_EQ(a[1]->velocity(), b[1]->velocity());
+      ASSERT_EQ(a[4]->angularVelocity(), b[4]->angularVelocity());
+    }
+    if (step == 35) {
+      ASSERT_EQ(a[0]->velocity(), b[0]->velocity());
+    }
+    if (step == 45) {
+      for (int i = 0; i < Count; ++i) {
+        ASSERT_EQ(a[i]->velocity(), b[i]->velocity()) << "body " << i;
+      }
+    }
+    if (step == 20) {
+      a[Count - 1]->SetDrag(0.9f);
+      b[Count - 1]->SetDrag(0.9f);
+      a[0]->SetDrag(0.0f);
+      b[0]->SetDrag(0.0f);
+    }
+    // The body that leaves for good has the last place in the list, the last slot's body the one before it.
+    if (step == 24 || step == 27) {
+      const int i = step == 24 ? Count - 1 : 2;
+      ASSERT_EQ(a[i]->velocity(), b[i]->velocity()) << "body " << i;
+    }
+    if (step == 30) {
+      a[2]->SetEnabled(false);
+      b[2]->SetEnabled(false);
+    }
+    if (step == 40) {
+      a[2]->SetEnabled(true);
+      b[2]->SetEnabled(true);
+    }
+  }
+  for (int i = 0; i < Count; ++i) {
+    EXPECT_EQ(a[i]->velocity(), b[i]->velocity()) << "body " << i;
+    EXPECT_EQ(a[i]->angularVelocity(), b[i]->angularVelocity()) << "body " << i;
+  }
 }
 
 TEST(OwnGravity, FollowsTheWorldsGravityAndAddsToTheBuiltInOne) {
