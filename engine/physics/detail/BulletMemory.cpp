@@ -30,12 +30,21 @@ struct FreeBlock {
 struct SlabHeader {
   std::size_t blockBytes;  // of each block in the slab, or of the whole region for a block on its own
   bool alone;
+  // A block on its own: how far past the header line it starts, and whether its region is its alone for good.
+  bool dedicated;
+  std::uint32_t colour;
 };
 
+// Blocks on their own (Bullet's arrays: pairs, manifolds, the solver's pools) would all start at the same offset from
+// a 64 KB boundary, and the first lines of each, the hot ones of an array that is never full, would all fall into the
+// same few sets of the cache and evict each other. Each region's block starts a different number of lines into it.
+constexpr std::size_t MaxColour = std::size_t{32} * 1024 - SlabHeaderBytes;
+constexpr std::size_t ColourStepLines = 37;
 struct Pools {
   std::mutex mutex;
   FreeBlock* free[SlabbedClasses] = {};
   FreeBlock* freeAlone[BigClasses] = {};
+  std::size_t aloneRegions = 0;
   std::size_t bytesFromSystem = 0;
 };
 
@@ -71,18 +80,26 @@ unsigned char* NewRegion(Pools& pools, std::size_t bytes, std::size_t blockBytes
   auto* header = reinterpret_cast<SlabHeader*>(region);
   header->blockBytes = blockBytes;
   header->alone = alone;
+  header->dedicated = false;
+  header->colour = 0;
   return region;
+}
+
+unsigned char* AloneBlock(SlabHeader* header) {
+  return reinterpret_cast<unsigned char*>(header) + SlabHeaderBytes + header->colour;
 }
 
 void* TakeAlone(Pools& pools, std::size_t bytes) {
   int c = 0;
-  while ((SlabBytes << c) < bytes + SlabHeaderBytes) {
+  while ((SlabBytes << c) < bytes + SlabHeaderBytes + MaxColour) {
     ++c;
   }
   if (pools.freeAlone[c] == nullptr) {
     const std::size_t regionBytes = SlabBytes << c;
     unsigned char* region = NewRegion(pools, regionBytes, regionBytes, true);
-    auto* b = reinterpret_cast<FreeBlock*>(region + SlabHeaderBytes);
+    auto* header = reinterpret_cast<SlabHeader*>(region);
+    header->colour = static_cast<std::uint32_t>(pools.aloneRegions++ * ColourStepLines * 64 % (MaxColour + 64));
+    auto* b = reinterpret_cast<FreeBlock*>(AloneBlock(header));
     b->next = nullptr;
     pools.freeAlone[c] = b;
   }
@@ -96,10 +113,17 @@ void* TakeAligned(std::size_t size, int alignment) {
   Pools& pools = ThePools();
   std::lock_guard<std::mutex> lock(pools.mutex);
   if (align > SlabHeaderBytes) {
-    // Nothing in Bullet asks for this; a region of its own keeps it simple and still header-less (its start is
-    // aligned to a slab, so the block at the alignment's offset is aligned too).
-    auto* start = static_cast<unsigned char*>(TakeAlone(pools, size + align)) - SlabHeaderBytes;
-    return start + align;
+    // Nothing in Bullet asks for this: a region of its own each time, given back when freed, its block at the
+    // alignment's offset from the region's start (which is aligned to a slab, and so to the block's alignment).
+    if (align >= SlabBytes) {
+      throw std::bad_alloc();  // its block would lie past its region's first 64 KB, where its header is looked for
+    }
+    const std::size_t offset = align;
+    unsigned char* region = NewRegion(pools, offset + size, offset + size, true);
+    auto* header = reinterpret_cast<SlabHeader*>(region);
+    header->dedicated = true;
+    header->colour = static_cast<std::uint32_t>(offset - SlabHeaderBytes);
+    return AloneBlock(header);
   }
   const std::size_t block = BlockBytesFor(size, align);
   if (block > SlabbedMax) {
@@ -134,12 +158,18 @@ void Give(void* p) {
   std::lock_guard<std::mutex> lock(pools.mutex);
   auto* b = static_cast<FreeBlock*>(p);
   if (header->alone) {
+    SlabHeader* region = HeaderOf(p);
+    if (region->dedicated) {
+      pools.bytesFromSystem -= region->blockBytes;
+      ::operator delete (region, std::align_val_t{SlabBytes});
+      return;
+    }
     int c = 0;
-    while ((SlabBytes << c) < header->blockBytes) {
+    while ((SlabBytes << c) < region->blockBytes) {
       ++c;
     }
-    // A block on its own always starts right after its region's header line, whatever alignment it was taken with.
-    b = reinterpret_cast<FreeBlock*>(reinterpret_cast<unsigned char*>(HeaderOf(p)) + SlabHeaderBytes);
+    // Its region's block, wherever in it the block was handed out from.
+    b = reinterpret_cast<FreeBlock*>(AloneBlock(region));
     b->next = pools.freeAlone[c];
     pools.freeAlone[c] = b;
     return;
