@@ -131,6 +131,15 @@ void* TakeAligned(std::size_t size, int alignment) {
   }
   FreeBlock*& head = pools.free[block / Granule];
   if (head == nullptr) {
+    // Before a new slab, a free block of a class up to twice the size serves (it goes back to its own class when
+    // freed): the classes are fine, and each reaching its peak at its own time would otherwise take slabs in play.
+    for (std::size_t k = block / Granule + 1; k < SlabbedClasses && k <= 2 * block / Granule; ++k) {
+      if (pools.free[k] != nullptr && k * Granule % align == 0) {
+        FreeBlock* borrowed = pools.free[k];
+        pools.free[k] = borrowed->next;
+        return borrowed;
+      }
+    }
     unsigned char* slab = NewRegion(pools, SlabBytes, block, false);
     // Handed out from the start of the slab on: blocks made one after another sit in the order they were made.
     const std::size_t count = (SlabBytes - SlabHeaderBytes) / block;
